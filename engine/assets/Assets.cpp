@@ -13,11 +13,17 @@ struct AssetCache : SceneModule {
     std::map<std::string, std::shared_ptr<void>> loaded;
 };
 
-AssetCache& Cache() { return Scene::Current().Module<AssetCache>(); }
+AssetCache& Cache()
+{
+    return Scene::Current().Module<AssetCache>();
+}
 
 } // namespace
 
-void SetAssetSource(AssetSource* source) { Cache().source = source; }
+void SetAssetSource(AssetSource* source)
+{
+    Cache().source = source;
+}
 
 std::optional<AssetData> ReadAsset(std::string_view kind, std::string_view path)
 {

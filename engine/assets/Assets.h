@@ -40,7 +40,8 @@ std::shared_ptr<void> LoadAsset(std::string_view kind, std::string_view path, As
 /// The asset at `path`, shared with everyone who asks for it; or nothing, with a warning that starts with
 /// `missingAssetWarning`. An asset type has `static constexpr std::string_view assetKind` and
 /// `static std::shared_ptr<T> Decode(const AssetData&, std::string_view path)`, which may throw.
-template <class T> std::shared_ptr<T> LoadAsset(std::string_view path)
+template <class T>
+std::shared_ptr<T> LoadAsset(std::string_view path)
 {
     const auto decode = [](const AssetData& data, std::string_view from) -> std::shared_ptr<void> {
         return T::Decode(data, from);

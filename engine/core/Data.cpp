@@ -16,7 +16,10 @@ const char* NameOf(Data::Kind kind)
     return names[static_cast<int>(kind)];
 }
 
-bool IsInt(double number) { return std::abs(number) <= std::numeric_limits<int>::max() && number == std::floor(number); }
+bool IsInt(double number)
+{
+    return std::abs(number) <= std::numeric_limits<int>::max() && number == std::floor(number);
+}
 
 Data FromTree(const Json& json)
 {
@@ -68,8 +71,14 @@ Data::Data(int value) : kind(Kind::Number), number(value) {}
 Data::Data(double value) : kind(Kind::Number), number(value) {}
 Data::Data(const char* value) : kind(Kind::String), text(value) {}
 Data::Data(std::string value) : kind(Kind::String), text(std::move(value)) {}
-Data::Data(Vec2 value) { Add(value.x).Add(value.y); }
-Data::Data(Vec3 value) { Add(value.x).Add(value.y).Add(value.z); }
+Data::Data(Vec2 value)
+{
+    Add(value.x).Add(value.y);
+}
+Data::Data(Vec3 value)
+{
+    Add(value.x).Add(value.y).Add(value.z);
+}
 Data::Data(const Data&) = default;
 Data::Data(Data&&) noexcept = default;
 Data& Data::operator=(const Data&) = default;
@@ -105,7 +114,10 @@ Data Data::FromJson(std::string_view text)
     }
 }
 
-std::string Data::ToJson() const { return ToTree(*this).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Data::ToJson() const
+{
+    return ToTree(*this).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 void Data::Expect(Kind wanted) const
 {
@@ -139,7 +151,10 @@ int Data::AsInt() const
     return static_cast<int>(number);
 }
 
-float Data::AsFloat() const { return static_cast<float>(AsDouble()); }
+float Data::AsFloat() const
+{
+    return static_cast<float>(AsDouble());
+}
 
 const std::string& Data::AsString() const
 {
@@ -147,9 +162,18 @@ const std::string& Data::AsString() const
     return text;
 }
 
-Vec2 Data::AsVec2() const { return {At(0).AsFloat(), At(1).AsFloat()}; }
-Vec3 Data::AsVec3() const { return {AsVec2(), Size() > 2 ? At(2).AsFloat() : 0}; }
-Vec4 Data::AsVec4() const { return {AsVec3(), At(3).AsFloat()}; }
+Vec2 Data::AsVec2() const
+{
+    return {At(0).AsFloat(), At(1).AsFloat()};
+}
+Vec3 Data::AsVec3() const
+{
+    return {AsVec2(), Size() > 2 ? At(2).AsFloat() : 0};
+}
+Vec4 Data::AsVec4() const
+{
+    return {AsVec3(), At(3).AsFloat()};
+}
 
 Color Data::AsColor() const
 {
@@ -176,7 +200,10 @@ const Data& Data::operator[](std::string_view key) const
     return found == keys.end() ? nothing : items[found - keys.begin()];
 }
 
-bool Data::Has(std::string_view key) const { return std::ranges::find(keys, key) != keys.end(); }
+bool Data::Has(std::string_view key) const
+{
+    return std::ranges::find(keys, key) != keys.end();
+}
 
 Data& Data::Add(Data item)
 {

@@ -21,10 +21,19 @@ void WriteLog(LogLevel level, std::string_view line)
         (*listeners[i])(level, line);
 }
 
-void SetLogThreshold(LogLevel level) { threshold = level; }
+void SetLogThreshold(LogLevel level)
+{
+    threshold = level;
+}
 
-LogHook::LogHook(Listener listener) : listener(std::move(listener)) { listeners.push_back(&this->listener); }
+LogHook::LogHook(Listener listener) : listener(std::move(listener))
+{
+    listeners.push_back(&this->listener);
+}
 
-LogHook::~LogHook() { std::erase(listeners, &listener); }
+LogHook::~LogHook()
+{
+    std::erase(listeners, &listener);
+}
 
 } // namespace engine

@@ -13,17 +13,20 @@ void WriteLog(LogLevel level, std::string_view line);
 /// The least level that is printed to the standard error stream. Hooks hear every line regardless.
 void SetLogThreshold(LogLevel level);
 
-template <class... Args> void Log(fmt::format_string<Args...> format, Args&&... args)
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args)
 {
     WriteLog(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-template <class... Args> void LogWarning(fmt::format_string<Args...> format, Args&&... args)
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args)
 {
     WriteLog(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-template <class... Args> void LogError(fmt::format_string<Args...> format, Args&&... args)
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args)
 {
     WriteLog(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }

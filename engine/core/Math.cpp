@@ -7,7 +7,8 @@ namespace {
 
 constexpr float tiny = 1e-6f;
 
-template <class V> V Approach(V from, V to, float most)
+template <class V>
+V Approach(V from, V to, float most)
 {
     const float distance = glm::length(to - from);
     return distance <= most || distance == 0 ? to : from + (to - from) * (most / distance);
@@ -22,7 +23,10 @@ float ReadableAngle(double radians)
 
 } // namespace
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value)
+{
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float Wrap(float value, float length)
 {
@@ -30,12 +34,27 @@ float Wrap(float value, float length)
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float MoveTowards(float from, float to, float most) { return Approach(from, to, most); }
-Vec2 MoveTowards(Vec2 from, Vec2 to, float most) { return Approach(from, to, most); }
-Vec3 MoveTowards(Vec3 from, Vec3 to, float most) { return Approach(from, to, most); }
+float MoveTowards(float from, float to, float most)
+{
+    return Approach(from, to, most);
+}
+Vec2 MoveTowards(Vec2 from, Vec2 to, float most)
+{
+    return Approach(from, to, most);
+}
+Vec3 MoveTowards(Vec3 from, Vec3 to, float most)
+{
+    return Approach(from, to, most);
+}
 
-Vec2 Normalized(Vec2 v) { return Length(v) > tiny ? v / Length(v) : Vec2(); }
-Vec3 Normalized(Vec3 v) { return Length(v) > tiny ? v / Length(v) : Vec3(); }
+Vec2 Normalized(Vec2 v)
+{
+    return Length(v) > tiny ? v / Length(v) : Vec2();
+}
+Vec3 Normalized(Vec3 v)
+{
+    return Length(v) > tiny ? v / Length(v) : Vec3();
+}
 
 float DeltaAngle(float from, float to)
 {
@@ -43,8 +62,14 @@ float DeltaAngle(float from, float to)
     return turn > 180 ? turn - 360 : turn;
 }
 
-float AngleOf(Vec2 direction) { return Degrees(std::atan2(direction.y, direction.x)); }
-Vec2 Direction(float angle) { return {std::cos(Radians(angle)), std::sin(Radians(angle))}; }
+float AngleOf(Vec2 direction)
+{
+    return Degrees(std::atan2(direction.y, direction.x));
+}
+Vec2 Direction(float angle)
+{
+    return {std::cos(Radians(angle)), std::sin(Radians(angle))};
+}
 
 Vec2 Rotated(Vec2 v, float angle)
 {

@@ -21,17 +21,37 @@ using Quat = glm::quat;
 
 inline constexpr float pi = 3.14159265358979f;
 
-constexpr float Radians(float degrees) { return degrees * (pi / 180); }
-constexpr float Degrees(float radians) { return radians * (180 / pi); }
+constexpr float Radians(float degrees)
+{
+    return degrees * (pi / 180);
+}
+constexpr float Degrees(float radians)
+{
+    return radians * (180 / pi);
+}
 
 /// Unlike std::clamp, this accepts bounds that cross; the lower one wins.
-constexpr float Clamp(float value, float low, float high) { return value < low ? low : value > high ? high : value; }
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp(float value, float low, float high)
+{
+    return value < low ? low : value > high ? high : value;
+}
+constexpr float Clamp01(float value)
+{
+    return Clamp(value, 0, 1);
+}
 
 /// Goes on beyond the ends, and gives exactly `to` at 1.
-template <class T> T Mix(const T& from, const T& to, float t) { return t == 1 ? to : T(from + (to - from) * t); }
+template <class T>
+T Mix(const T& from, const T& to, float t)
+{
+    return t == 1 ? to : T(from + (to - from) * t);
+}
 /// Stops at the ends.
-template <class T> T Lerp(const T& from, const T& to, float t) { return Mix(from, to, Clamp01(t)); }
+template <class T>
+T Lerp(const T& from, const T& to, float t)
+{
+    return Mix(from, to, Clamp01(t));
+}
 /// How far `value` has come between the ends, from 0 to 1.
 float InverseLerp(float from, float to, float value);
 /// `value` brought into [0, length).
@@ -41,12 +61,27 @@ float MoveTowards(float from, float to, float most);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float most);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float most);
 
-inline float Length(Vec2 v) { return glm::length(v); }
-inline float Length(Vec3 v) { return glm::length(v); }
+inline float Length(Vec2 v)
+{
+    return glm::length(v);
+}
+inline float Length(Vec3 v)
+{
+    return glm::length(v);
+}
 /// In the plane of the screen: a z is ignored.
-inline float Distance(Vec2 a, Vec2 b) { return glm::length(a - b); }
-inline float Dot(Vec2 a, Vec2 b) { return glm::dot(a, b); }
-inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline float Distance(Vec2 a, Vec2 b)
+{
+    return glm::length(a - b);
+}
+inline float Dot(Vec2 a, Vec2 b)
+{
+    return glm::dot(a, b);
+}
+inline float Cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 /// Zero stays zero.
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
@@ -77,7 +112,10 @@ struct Rect {
     Vec2 Centre() const { return (min + max) / 2.f; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool Overlaps(const Rect& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+    bool Overlaps(const Rect& o) const
+    {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+    }
     /// The point inside that is nearest to `p`.
     Vec2 Nearest(Vec2 p) const { return {Clamp(p.x, min.x, max.x), Clamp(p.y, min.y, max.y)}; }
     bool operator==(const Rect&) const = default;

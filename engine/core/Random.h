@@ -28,14 +28,31 @@ private:
 namespace Random {
 
 Generator& Shared();
-inline void Seed(std::uint64_t seed) { Shared() = Generator(seed); }
-inline int Int(int from, int to) { return Shared().Int(from, to); }
-inline float Float(float from = 0, float to = 1) { return Shared().Float(from, to); }
-inline Vec2 InUnitCircle() { return Shared().InUnitCircle(); }
+inline void Seed(std::uint64_t seed)
+{
+    Shared() = Generator(seed);
+}
+inline int Int(int from, int to)
+{
+    return Shared().Int(from, to);
+}
+inline float Float(float from = 0, float to = 1)
+{
+    return Shared().Float(from, to);
+}
+inline Vec2 InUnitCircle()
+{
+    return Shared().InUnitCircle();
+}
 
-template <class List> auto Pick(const List& list) { return list.at(Int(0, std::ssize(list))); }
+template <class List>
+auto Pick(const List& list)
+{
+    return list.at(Int(0, std::ssize(list)));
+}
 
-template <class List> void Shuffle(List& list)
+template <class List>
+void Shuffle(List& list)
 {
     for (int i = std::ssize(list) - 1; i > 0; --i)
         std::swap(list[i], list[Int(0, i + 1)]);

@@ -12,7 +12,8 @@ void ReportException(const std::type_info& owner);
 }
 
 /// Runs a piece of `owner`'s code. An exception ends it with an error line, and the game goes on.
-template <class Function> void Guarded(const Object& owner, Function&& function)
+template <class Function>
+void Guarded(const Object& owner, Function&& function)
 {
     const std::type_info& type = typeid(owner);
     try {
@@ -23,7 +24,8 @@ template <class Function> void Guarded(const Object& owner, Function&& function)
 }
 
 /// A function that is called only while its owner lives: `{this, [this] { ... }}`.
-template <class... Args> class Callback {
+template <class... Args>
+class Callback {
 public:
     using Function = std::function<void(Args...)>;
 
@@ -46,7 +48,8 @@ private:
 };
 
 /// Callbacks called in the order of adding. Adding or removing during a call counts from the next call.
-template <class... Args> class Signal {
+template <class... Args>
+class Signal {
 public:
     void Add(Owner owner, typename Callback<Args...>::Function function) { Add({owner, std::move(function)}); }
 
@@ -65,7 +68,7 @@ public:
 
     void operator()(Args... args) const
     {
-        for (const auto& callback : std::vector(callbacks))
+        for (const auto& callback : std::vector<Callback<Args...>>(callbacks))
             callback(args...);
     }
 

@@ -77,6 +77,10 @@ private:
     bool hasRoutines = false;
 };
 
-template <class T> std::unique_ptr<Component> MakeComponent() { return std::make_unique<T>(); }
+template <class T>
+std::unique_ptr<Component> MakeComponent()
+{
+    return std::make_unique<T>();
+}
 
 } // namespace engine

@@ -43,6 +43,9 @@ private:
     std::vector<std::pair<Component*, Component*>> components;
 };
 
-Ref<Node> Node::Copy(Ref<Node> under) { return TreeCopier().Copy(*this, *under); }
+Ref<Node> Node::Copy(Ref<Node> under)
+{
+    return TreeCopier().Copy(*this, *under);
+}
 
 } // namespace engine

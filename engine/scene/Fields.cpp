@@ -13,7 +13,10 @@ int IndexOfName(const std::vector<const char*>& names, const std::string& name)
 
 } // namespace
 
-void CopyMap::Add(const Object& original, Object& copy) { pairs.emplace_back(original.Id(), &copy); }
+void CopyMap::Add(const Object& original, Object& copy)
+{
+    pairs.emplace_back(original.Id(), &copy);
+}
 
 Ref<Object> CopyMap::Find(ObjectId original) const
 {

@@ -27,16 +27,23 @@ struct FieldContext {
     Ref<Node> Resolve(const Data& path) const;
 };
 
-/// How a type serves as a field: `Schema()`, `Read(data, value, context)` and, if it holds handles, `Remap(value, map)`.
-template <class T> struct FieldType;
+/// How a type serves as a field: `Schema()`, `Read(data, value, context)` and, if it holds handles, `Remap(value,
+/// map)`.
+template <class T>
+struct FieldType;
 
 /// The fields that a component, or a struct inside one, names in its `Describe`: `fields("speed", speed)`.
 class Fields {
 public:
-    template <class T> void operator()(const char* name, T& value) { entries.push_back({name, &value, &opsOf<T>, {}}); }
+    template <class T>
+    void operator()(const char* name, T& value)
+    {
+        entries.push_back({name, &value, &opsOf<T>, {}});
+    }
 
     /// An enumeration, with the names of its values from 0 up.
-    template <class Enum> void operator()(const char* name, Enum& value, std::initializer_list<const char*> names)
+    template <class Enum>
+    void operator()(const char* name, Enum& value, std::initializer_list<const char*> names)
     {
         static_assert(std::is_enum_v<Enum>);
         entries.push_back({name, &value, &opsOf<Enum>, names});
@@ -45,7 +52,8 @@ public:
     /// The name of a sound clip, which the packer checks.
     void Clip(const char* name, std::string& value);
 
-    template <class T> static Fields Of(T& described)
+    template <class T>
+    static Fields Of(T& described)
     {
         Fields fields;
         described.Describe(fields);
@@ -77,7 +85,9 @@ private:
     template <class T>
     static constexpr Ops opsOf{
         &FieldType<T>::Schema,
-        [](const Data& data, void* value, const FieldContext& context) { FieldType<T>::Read(data, *static_cast<T*>(value), context); },
+        [](const Data& data, void* value, const FieldContext& context) {
+            FieldType<T>::Read(data, *static_cast<T*>(value), context);
+        },
         [](const void* from, void* to) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](void* value, const CopyMap& map) { FieldType<T>::Remap(*static_cast<T*>(value), map); },
     };
@@ -87,13 +97,17 @@ private:
 
 /// The base of field types that hold no handles.
 struct PlainField {
-    template <class T> static void Remap(T&, const CopyMap&) {}
+    template <class T>
+    static void Remap(T&, const CopyMap&)
+    {
+    }
 };
 
-#define ENGINE_PLAIN_FIELD(Type, schema, expression) \
-    template <> struct FieldType<Type> : PlainField { \
-        static Data Schema() { return schema; } \
-        static void Read(const Data& data, Type& value, const FieldContext&) { value = expression; } \
+#define ENGINE_PLAIN_FIELD(Type, schema, expression)                                                                   \
+    template <>                                                                                                        \
+    struct FieldType<Type> : PlainField {                                                                              \
+        static Data Schema() { return schema; }                                                                        \
+        static void Read(const Data& data, Type& value, const FieldContext&) { value = expression; }                   \
     }
 ENGINE_PLAIN_FIELD(bool, "bool", data.AsBool());
 ENGINE_PLAIN_FIELD(int, "int", data.AsInt());
@@ -107,14 +121,15 @@ ENGINE_PLAIN_FIELD(Data, "data", data);
 #undef ENGINE_PLAIN_FIELD
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct FieldType<T> : PlainField {
     static Data Schema() { return "int"; }
     static void Read(const Data& data, T& value, const FieldContext&) { value = static_cast<T>(data.AsInt()); }
 };
 
 /// An asset, by its path.
-template <class T> struct FieldType<std::shared_ptr<T>> : PlainField {
+template <class T>
+struct FieldType<std::shared_ptr<T>> : PlainField {
     static Data Schema() { return Data().Set("asset", std::string(T::assetKind)); }
     static void Read(const Data& data, std::shared_ptr<T>& value, const FieldContext&)
     {
@@ -123,7 +138,8 @@ template <class T> struct FieldType<std::shared_ptr<T>> : PlainField {
 };
 
 /// A node or a component, by the node's path.
-template <class T> struct FieldType<Ref<T>> {
+template <class T>
+struct FieldType<Ref<T>> {
     static Data Schema() { return "node"; }
     static void Read(const Data& data, Ref<T>& value, const FieldContext& context)
     {
@@ -139,7 +155,8 @@ template <class T> struct FieldType<Ref<T>> {
     }
 };
 
-template <class T> struct FieldType<std::vector<T>> {
+template <class T>
+struct FieldType<std::vector<T>> {
     static Data Schema() { return Data().Set("list", FieldType<T>::Schema()); }
     static void Read(const Data& data, std::vector<T>& value, const FieldContext& context)
     {
@@ -154,7 +171,8 @@ template <class T> struct FieldType<std::vector<T>> {
     }
 };
 
-template <class T> struct FieldType<std::optional<T>> {
+template <class T>
+struct FieldType<std::optional<T>> {
     static Data Schema() { return FieldType<T>::Schema(); }
     static void Read(const Data& data, std::optional<T>& value, const FieldContext& context)
     {
@@ -169,7 +187,10 @@ template <class T> struct FieldType<std::optional<T>> {
 
 /// A struct with a `Describe` of its own.
 template <class T>
-    requires requires(T value, Fields fields) { value.Describe(fields); }
+requires requires(T value, Fields fields)
+{
+    value.Describe(fields);
+}
 struct FieldType<T> {
     static Data Schema()
     {

@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-template <class T> std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T* item)
+template <class T>
+std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T* item)
 {
     const auto place = std::ranges::find(list, item, &std::unique_ptr<T>::get);
     std::unique_ptr<T> owned = std::move(*place);
@@ -90,7 +91,10 @@ void Node::SetParent(Ref<Node> newParent, Keep keep)
     UpdateActivity();
 }
 
-bool Node::IsWithin(Ref<Node> ancestor) const { return this == ancestor.Get() || (parent && Parent()->IsWithin(ancestor)); }
+bool Node::IsWithin(Ref<Node> ancestor) const
+{
+    return this == ancestor.Get() || (parent && Parent()->IsWithin(ancestor));
+}
 
 int Node::SiblingIndex() const
 {
@@ -114,7 +118,10 @@ Ref<Node> Node::AddChild(std::string childName, bool active)
     return &child;
 }
 
-Ref<Node> Node::Child(int index) const { return index >= 0 && index < ChildCount() ? children[index].get() : nullptr; }
+Ref<Node> Node::Child(int index) const
+{
+    return index >= 0 && index < ChildCount() ? children[index].get() : nullptr;
+}
 
 std::vector<Ref<Node>> Node::Children() const
 {
@@ -150,7 +157,10 @@ Ref<Node> Node::Find(std::string_view path)
     return {};
 }
 
-std::string Node::Path() const { return parent && Parent()->parent ? Parent()->Path() + "/" + name : name; }
+std::string Node::Path() const
+{
+    return parent && Parent()->parent ? Parent()->Path() + "/" + name : name;
+}
 
 void Node::Destroy(float delay)
 {
@@ -195,7 +205,10 @@ void Node::InvalidateChildren()
         child->Invalidate();
 }
 
-std::unique_ptr<Node> Node::Detach() { return Extract(Parent()->children, this); }
+std::unique_ptr<Node> Node::Detach()
+{
+    return Extract(Parent()->children, this);
+}
 
 void Node::Remove(Component& component)
 {

@@ -58,7 +58,8 @@ public:
     void Destroy(float delay = 0);
     void DestroyNow();
 
-    template <class T> Ref<T> Add()
+    template <class T>
+    Ref<T> Add()
     {
         T& component = static_cast<T&>(Add(&MakeComponent<T>));
         return &component;
@@ -66,7 +67,8 @@ public:
     Component& Add(Component::Factory factory);
 
     /// Its first component that is a `T`, which may be a base class or an interface.
-    template <class T> Ref<T> Get() const
+    template <class T>
+    Ref<T> Get() const
     {
         for (const auto& component : components)
             if (T* match = dynamic_cast<T*>(component.get()))
@@ -75,22 +77,29 @@ public:
     }
 
     /// The same of the node at `path`; empty when either is missing.
-    template <class T> Ref<T> Get(std::string_view path)
+    template <class T>
+    Ref<T> Get(std::string_view path)
     {
         const Ref<Node> found = Find(path);
         return found ? found->Get<T>() : Ref<T>();
     }
 
-    template <class T> Ref<T> GetOrAdd() { return Get<T>() ? Get<T>() : Add<T>(); }
+    template <class T>
+    Ref<T> GetOrAdd()
+    {
+        return Get<T>() ? Get<T>() : Add<T>();
+    }
 
     /// The nearest on itself or above.
-    template <class T> Ref<T> GetAbove() const
+    template <class T>
+    Ref<T> GetAbove() const
     {
         const Ref<T> own = Get<T>();
         return own || !parent ? own : Parent()->GetAbove<T>();
     }
 
-    template <class T> std::vector<Ref<T>> GetAll() const
+    template <class T>
+    std::vector<Ref<T>> GetAll() const
     {
         std::vector<Ref<T>> found;
         Collect(found, 0);
@@ -98,7 +107,8 @@ public:
     }
 
     /// Those on its direct children, in their order.
-    template <class T> std::vector<Ref<T>> GetInChildren() const
+    template <class T>
+    std::vector<Ref<T>> GetInChildren() const
     {
         std::vector<Ref<T>> found;
         for (const auto& child : children)
@@ -107,7 +117,8 @@ public:
     }
 
     /// Those on itself and everything below, parents first, inactive ones too.
-    template <class T> std::vector<Ref<T>> GetInSubtree() const
+    template <class T>
+    std::vector<Ref<T>> GetInSubtree() const
     {
         std::vector<Ref<T>> found;
         Collect(found, -1);
@@ -123,7 +134,8 @@ private:
     friend class Scene;
     friend class TreeCopier;
 
-    template <class T> void Collect(std::vector<Ref<T>>& found, int depth) const
+    template <class T>
+    void Collect(std::vector<Ref<T>>& found, int depth) const
     {
         for (const auto& component : components)
             if (T* match = dynamic_cast<T*>(component.get()))

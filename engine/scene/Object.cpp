@@ -15,7 +15,8 @@ constinit std::vector<std::uint32_t> freeSlots;
 
 std::string ReadableName(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     return name ? name.get() : type.name();
 }
 
@@ -36,7 +37,10 @@ Object::Object()
     freeSlots.pop_back();
 }
 
-Object::~Object() { Retire(); }
+Object::~Object()
+{
+    Retire();
+}
 
 void Object::Retire()
 {

@@ -48,7 +48,8 @@ private:
 };
 
 /// A weak handle: it reads as empty once its target is gone, and using it then throws EmptyHandle.
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -56,8 +57,7 @@ public:
     /// For an interface or a member of the object with that id.
     Ref(T* part, ObjectId whole) : pointer(part), id(whole) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : pointer(other.Get()), id(other.Id()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : pointer(other.Get()), id(other.Id()) {}
 
     T* Get() const { return id.IsAlive() ? pointer : nullptr; }
     T* operator->() const { return id.IsAlive() ? pointer : throw EmptyHandle(typeid(T*)); }
@@ -66,7 +66,8 @@ public:
     ObjectId Id() const { return id; }
 
     /// Empty when the target is not a `U`.
-    template <class U> Ref<U> As() const
+    template <class U>
+    Ref<U> As() const
     {
         U* cast = dynamic_cast<U*>(Get());
         return cast ? Ref<U>(cast, id) : Ref<U>();

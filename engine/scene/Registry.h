@@ -14,5 +14,6 @@ Data DescribeComponents();
 } // namespace engine
 
 /// Lets templates name a component class. Write it in the class's .cpp file, inside its namespace.
-#define REGISTER_COMPONENT(Type) \
-    [[maybe_unused]] static const bool is##Type##Registered = ::engine::RegisterComponent(#Type, &::engine::MakeComponent<Type>)
+#define REGISTER_COMPONENT(Type)                                                                                       \
+    [[maybe_unused]] static const bool is##Type##Registered =                                                          \
+        ::engine::RegisterComponent(#Type, &::engine::MakeComponent<Type>)

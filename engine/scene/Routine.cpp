@@ -61,7 +61,10 @@ void RoutineHandle::Stop() const
         running->Stop();
 }
 
-void Wait::await_suspend(Routine::Coroutine waiting) const { waiting.promise().running->Suspend(waiting, *this); }
+void Wait::await_suspend(Routine::Coroutine waiting) const
+{
+    waiting.promise().running->Suspend(waiting, *this);
+}
 
 RunningRoutine::RunningRoutine(Owner owner, std::string name, Routine routine)
     : owner(owner), name(std::move(name)), root(std::move(routine)), innermost(root.coroutine)

@@ -73,15 +73,34 @@ struct [[nodiscard]] Wait {
     void await_resume() const {}
 };
 
-inline Wait Seconds(float seconds) { return {Wait::Unit::Seconds, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Unit::RealSeconds, seconds}; }
-inline Wait Frames(int count) { return {Wait::Unit::Frames, static_cast<double>(count)}; }
-inline Wait NextFrame() { return Frames(1); }
-inline Wait NextStep() { return {Wait::Unit::Steps, 1}; }
-inline Wait EndOfFrame() { return {Wait::Unit::EndOfFrame, 0}; }
+inline Wait Seconds(float seconds)
+{
+    return {Wait::Unit::Seconds, seconds};
+}
+inline Wait RealSeconds(float seconds)
+{
+    return {Wait::Unit::RealSeconds, seconds};
+}
+inline Wait Frames(int count)
+{
+    return {Wait::Unit::Frames, static_cast<double>(count)};
+}
+inline Wait NextFrame()
+{
+    return Frames(1);
+}
+inline Wait NextStep()
+{
+    return {Wait::Unit::Steps, 1};
+}
+inline Wait EndOfFrame()
+{
+    return {Wait::Unit::EndOfFrame, 0};
+}
 
 /// Asks at once, then every frame.
-template <class Condition> Routine Until(Condition isMet)
+template <class Condition>
+Routine Until(Condition isMet)
 {
     while (!isMet())
         co_await NextFrame();

@@ -37,9 +37,15 @@ Scene::~Scene()
     current = nullptr;
 }
 
-Scene& Scene::Current() { return current ? *current : throw std::logic_error("there is no scene"); }
+Scene& Scene::Current()
+{
+    return current ? *current : throw std::logic_error("there is no scene");
+}
 
-Ref<Node> Scene::Root() const { return root.get(); }
+Ref<Node> Scene::Root() const
+{
+    return root.get();
+}
 
 void Scene::Tick()
 {
@@ -94,7 +100,10 @@ void Scene::List(Component& component)
         newcomers.push_back(&component);
 }
 
-void Scene::Doom(float delay, Callback<> destroy) { doomed.push_back({clock.now + delay, std::move(destroy)}); }
+void Scene::Doom(float delay, Callback<> destroy)
+{
+    doomed.push_back({clock.now + delay, std::move(destroy)});
+}
 
 void Scene::Bury(std::unique_ptr<Object> object)
 {
@@ -160,14 +169,38 @@ void Scene::Sweep()
 
 namespace Time {
 
-float Delta() { return Scene::Current().clock.delta; }
-double Now() { return Scene::Current().clock.now; }
-double RealNow() { return Frame() * exactFrameSeconds; }
-std::int64_t Frame() { return Scene::Current().clock.frame; }
-std::int64_t Step() { return Scene::Current().clock.step; }
-float StepShare() { return Clamp01(static_cast<float>(Now() / exactStepSeconds - Step())); }
-float Scale() { return Scene::Current().clock.scale; }
-void SetScale(float scale) { Scene::Current().clock.scale = scale > 0 ? scale : 0; }
+float Delta()
+{
+    return Scene::Current().clock.delta;
+}
+double Now()
+{
+    return Scene::Current().clock.now;
+}
+double RealNow()
+{
+    return Frame() * exactFrameSeconds;
+}
+std::int64_t Frame()
+{
+    return Scene::Current().clock.frame;
+}
+std::int64_t Step()
+{
+    return Scene::Current().clock.step;
+}
+float StepShare()
+{
+    return Clamp01(static_cast<float>(Now() / exactStepSeconds - Step()));
+}
+float Scale()
+{
+    return Scene::Current().clock.scale;
+}
+void SetScale(float scale)
+{
+    Scene::Current().clock.scale = scale > 0 ? scale : 0;
+}
 
 } // namespace Time
 } // namespace engine

@@ -53,7 +53,8 @@ public:
     void Clear();
 
     /// The scene's one `T`, made on first use. Modules outlive all nodes.
-    template <class T> T& Module()
+    template <class T>
+    T& Module()
     {
         static const std::size_t slot = NewModuleSlot();
         return static_cast<T&>(Module(slot, []() -> std::unique_ptr<SceneModule> { return std::make_unique<T>(); }));

@@ -6,7 +6,10 @@
 namespace engine {
 namespace {
 
-bool IsActive(const Data& node) { return !node.Has("active") || node["active"].AsBool(); }
+bool IsActive(const Data& node)
+{
+    return !node.Has("active") || node["active"].AsBool();
+}
 
 void ReadPose(const Data& data, Node& node)
 {

@@ -5,7 +5,10 @@
 namespace engine {
 namespace {
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x + v.y + v.z); }
+bool IsFinite(Vec3 v)
+{
+    return std::isfinite(v.x + v.y + v.z);
+}
 
 } // namespace
 
@@ -39,7 +42,10 @@ void Transform::SetAxis(int axis, float value, Space space)
     SetPosition(position, space);
 }
 
-Quat Transform::Rotation(Space space) const { return space == Space::World ? Derived().rotation : pose.rotation; }
+Quat Transform::Rotation(Space space) const
+{
+    return space == Space::World ? Derived().rotation : pose.rotation;
+}
 
 void Transform::SetRotation(Quat rotation, Space space)
 {
@@ -57,7 +63,10 @@ void Transform::SetScale(Vec3 scale)
         Invalidate();
 }
 
-void Transform::SetSize(Vec2 size) { SetExtraSize(size - (parent ? parent->Size() * pose.anchors.Size() : Vec2())); }
+void Transform::SetSize(Vec2 size)
+{
+    SetExtraSize(size - (parent ? parent->Size() * pose.anchors.Size() : Vec2()));
+}
 
 void Transform::SetAnchors(Vec2 min, Vec2 max)
 {

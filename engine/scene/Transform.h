@@ -20,7 +20,10 @@ class Transform : public Object {
 public:
     Vec3 Position(Space space = Space::World) const;
     void SetPosition(Vec3 position, Space space = Space::World);
-    void SetPosition(Vec2 position, Space space = Space::World) { SetPosition(Vec3(position, Position(space).z), space); }
+    void SetPosition(Vec2 position, Space space = Space::World)
+    {
+        SetPosition(Vec3(position, Position(space).z), space);
+    }
     void SetX(float x, Space space = Space::World) { SetAxis(0, x, space); }
     void SetY(float y, Space space = Space::World) { SetAxis(1, y, space); }
     void SetZ(float z, Space space = Space::World) { SetAxis(2, z, space); }

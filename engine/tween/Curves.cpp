@@ -23,7 +23,10 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points, bool isClosed)
     return curve;
 }
 
-int SwingCount(int vibrato, float seconds) { return std::max(2, static_cast<int>(vibrato * seconds)); }
+int SwingCount(int vibrato, float seconds)
+{
+    return std::max(2, static_cast<int>(vibrato * seconds));
+}
 
 } // namespace
 

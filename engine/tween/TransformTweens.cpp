@@ -113,8 +113,14 @@ Tween Transform::MoveAlong(std::vector<Vec3> points, float seconds, PathStyle st
     });
 }
 
-Tween Transform::RotateTo(Vec3 angles, float seconds, Space space) { return TweenShortestTurn(this, space, 0, angles, seconds); }
-Tween Transform::RotateTo(float angle, float seconds, Space space) { return TweenShortestTurn(this, space, 2, {0, 0, angle}, seconds); }
+Tween Transform::RotateTo(Vec3 angles, float seconds, Space space)
+{
+    return TweenShortestTurn(this, space, 0, angles, seconds);
+}
+Tween Transform::RotateTo(float angle, float seconds, Space space)
+{
+    return TweenShortestTurn(this, space, 2, {0, 0, angle}, seconds);
+}
 
 Tween Transform::SpinTo(Vec3 angles, float seconds, Space space)
 {
@@ -122,7 +128,10 @@ Tween Transform::SpinTo(Vec3 angles, float seconds, Space space)
     return TweenValue(this, get, set, angles, seconds);
 }
 
-Tween Transform::SpinTo(float angle, float seconds, Space space) { return TweenAxis(this, AnglesOf(this, space), 2, angle, seconds); }
+Tween Transform::SpinTo(float angle, float seconds, Space space)
+{
+    return TweenAxis(this, AnglesOf(this, space), 2, angle, seconds);
+}
 
 Tween Transform::ScaleTo(Vec3 to, float seconds)
 {
@@ -130,28 +139,52 @@ Tween Transform::ScaleTo(Vec3 to, float seconds)
     return TweenValue(this, get, set, to, seconds);
 }
 
-Tween Transform::ScaleAxisTo(int axis, float to, float seconds) { return TweenAxis(this, ScaleOf(this), axis, to, seconds); }
+Tween Transform::ScaleAxisTo(int axis, float to, float seconds)
+{
+    return TweenAxis(this, ScaleOf(this), axis, to, seconds);
+}
 
 Tween Transform::ResizeTo(Vec2 size, float seconds)
 {
-    return TweenValue(this, [this] { return Size(); }, [this](Vec2 value) { SetSize(value); }, size, seconds);
+    return TweenValue(
+        this, [this] { return Size(); }, [this](Vec2 value) { SetSize(value); }, size, seconds);
 }
 
 Tween Transform::ShiftBy(Vec3 offset, float seconds, Space space)
 {
-    return TweenAdditively(this, seconds, [=, this](float part) { SetPosition(Position(space) + offset * part, space); });
+    return TweenAdditively(this, seconds,
+                           [=, this](float part) { SetPosition(Position(space) + offset * part, space); });
 }
 
 Tween Transform::TurnBy(Vec3 angles, float seconds, Space space)
 {
-    return TweenAdditively(this, seconds, [=, this](float part) { SetRotation(FromAngles(angles * part) * Rotation(space), space); });
+    return TweenAdditively(this, seconds,
+                           [=, this](float part) { SetRotation(FromAngles(angles * part) * Rotation(space), space); });
 }
 
-Tween Transform::ShakePosition(float seconds, Shake shake) { return TweenWobble(this, PositionOf(this, Space::Anchored), {shake, seconds}, seconds); }
-Tween Transform::ShakeRotation(float seconds, Shake shake) { return TweenWobble(this, AnglesOf(this, Space::Local), {shake, seconds}, seconds); }
-Tween Transform::ShakeScale(float seconds, Shake shake) { return TweenWobble(this, ScaleOf(this), {shake, seconds}, seconds); }
-Tween Transform::PunchPosition(float seconds, Punch punch) { return TweenWobble(this, PositionOf(this, Space::Anchored), {punch, seconds}, seconds); }
-Tween Transform::PunchRotation(float seconds, Punch punch) { return TweenWobble(this, AnglesOf(this, Space::Local), {punch, seconds}, seconds); }
-Tween Transform::PunchScale(float seconds, Punch punch) { return TweenWobble(this, ScaleOf(this), {punch, seconds}, seconds); }
+Tween Transform::ShakePosition(float seconds, Shake shake)
+{
+    return TweenWobble(this, PositionOf(this, Space::Anchored), {shake, seconds}, seconds);
+}
+Tween Transform::ShakeRotation(float seconds, Shake shake)
+{
+    return TweenWobble(this, AnglesOf(this, Space::Local), {shake, seconds}, seconds);
+}
+Tween Transform::ShakeScale(float seconds, Shake shake)
+{
+    return TweenWobble(this, ScaleOf(this), {shake, seconds}, seconds);
+}
+Tween Transform::PunchPosition(float seconds, Punch punch)
+{
+    return TweenWobble(this, PositionOf(this, Space::Anchored), {punch, seconds}, seconds);
+}
+Tween Transform::PunchRotation(float seconds, Punch punch)
+{
+    return TweenWobble(this, AnglesOf(this, Space::Local), {punch, seconds}, seconds);
+}
+Tween Transform::PunchScale(float seconds, Punch punch)
+{
+    return TweenWobble(this, ScaleOf(this), {punch, seconds}, seconds);
+}
 
 } // namespace engine

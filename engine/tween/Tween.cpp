@@ -168,7 +168,8 @@ private:
     }
 };
 
-template <class Change> Tween Changed(const Tween& tween, Ref<RunningTween> running, Change change)
+template <class Change>
+Tween Changed(const Tween& tween, Ref<RunningTween> running, Change change)
 {
     if (running)
         change(*running);
@@ -199,12 +200,27 @@ Tween::Tween(Owner target, float seconds, Begin begin)
     running->begin = std::move(begin);
 }
 
-int Tween::Count() { return std::ranges::count_if(TweenRunner::Current().tweens, TweenRunner::IsRunning); }
+int Tween::Count()
+{
+    return std::ranges::count_if(TweenRunner::Current().tweens, TweenRunner::IsRunning);
+}
 
-Tween Tween::SetEase(Ease ease) const { return Changed(*this, running, [&](auto& tween) { tween.ease = ease; }); }
-Tween Tween::SetDelay(float seconds) const { return Changed(*this, running, [&](auto& tween) { tween.delay = seconds; }); }
-Tween Tween::Relative() const { return Changed(*this, running, [](auto& tween) { tween.isRelative = true; }); }
-Tween Tween::Unscaled() const { return Changed(*this, running, [](auto& tween) { tween.isUnscaled = true; }); }
+Tween Tween::SetEase(Ease ease) const
+{
+    return Changed(*this, running, [&](auto& tween) { tween.ease = ease; });
+}
+Tween Tween::SetDelay(float seconds) const
+{
+    return Changed(*this, running, [&](auto& tween) { tween.delay = seconds; });
+}
+Tween Tween::Relative() const
+{
+    return Changed(*this, running, [](auto& tween) { tween.isRelative = true; });
+}
+Tween Tween::Unscaled() const
+{
+    return Changed(*this, running, [](auto& tween) { tween.isUnscaled = true; });
+}
 
 Tween Tween::SetLoops(int count, Loop loop) const
 {
@@ -234,10 +250,22 @@ Tween Tween::OnComplete(Owner owner, std::function<void()> function) const
     return Changed(*this, running, [&](auto& tween) { tween.onComplete.Add(owner, std::move(function)); });
 }
 
-bool Tween::IsRunning() const { return running && !running->HasEnded(); }
-void Tween::Pause() const { Changed(*this, running, [](auto& tween) { tween.isPaused = true; }); }
-void Tween::Resume() const { Changed(*this, running, [](auto& tween) { tween.isPaused = false; }); }
-void Tween::Kill() const { Changed(*this, running, [](auto& tween) { tween.Kill(); }); }
+bool Tween::IsRunning() const
+{
+    return running && !running->HasEnded();
+}
+void Tween::Pause() const
+{
+    Changed(*this, running, [](auto& tween) { tween.isPaused = true; });
+}
+void Tween::Resume() const
+{
+    Changed(*this, running, [](auto& tween) { tween.isPaused = false; });
+}
+void Tween::Kill() const
+{
+    Changed(*this, running, [](auto& tween) { tween.Kill(); });
+}
 
 void Tween::Complete() const
 {
@@ -252,7 +280,10 @@ void Tween::await_suspend(Routine::Coroutine waiting) const
         running->onComplete.Add(std::move(wake));
 }
 
-Sequence::Sequence(Owner target) : Tween(target, 0, nullptr) { SetEase(Ease::Linear); }
+Sequence::Sequence(Owner target) : Tween(target, 0, nullptr)
+{
+    SetEase(Ease::Linear);
+}
 
 Sequence Sequence::Append(Tween tween) const
 {
@@ -260,14 +291,20 @@ Sequence Sequence::Append(Tween tween) const
     return Join(tween);
 }
 
-Sequence Sequence::AppendWait(float seconds) const { return Append(Timer(running->target, seconds)); }
+Sequence Sequence::AppendWait(float seconds) const
+{
+    return Append(Timer(running->target, seconds));
+}
 
 Sequence Sequence::AppendCall(Owner owner, std::function<void()> function) const
 {
     return Append(Timer(running->target, 0).OnComplete(owner, std::move(function)));
 }
 
-Sequence Sequence::Join(Tween tween) const { return Insert(static_cast<float>(running->lastAppendedAt), tween); }
+Sequence Sequence::Join(Tween tween) const
+{
+    return Insert(static_cast<float>(running->lastAppendedAt), tween);
+}
 
 Sequence Sequence::Insert(float seconds, Tween tween) const
 {
@@ -283,7 +320,8 @@ Sequence Sequence::Insert(float seconds, Tween tween) const
 
 Tween TweenFloat(Owner target, float from, float to, float seconds, std::function<void(float)> set)
 {
-    return TweenValue(target, [from] { return from; }, std::move(set), to, seconds);
+    return TweenValue(
+        target, [from] { return from; }, std::move(set), to, seconds);
 }
 
 } // namespace engine

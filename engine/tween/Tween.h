@@ -11,8 +11,8 @@ class RunningTween;
 enum class Loop { Restart, Yoyo, Incremental };
 inline constexpr int forever = -1;
 
-/// A handle to a change over time, which runs by itself and dies with its target. It is set up by chaining, and harmless
-/// once it has ended. Awaiting it waits for its completion; if it is killed, the routine never goes on.
+/// A handle to a change over time, which runs by itself and dies with its target. It is set up by chaining, and
+/// harmless once it has ended. Awaiting it waits for its completion; if it is killed, the routine never goes on.
 class Tween {
 public:
     /// Shows the share of the way, which eases and incremental loops carry beyond 0 and 1.
@@ -72,7 +72,8 @@ public:
 };
 
 /// Tweens any value that can be mixed, through a getter and a setter.
-template <class T, class Getter, class Setter> Tween TweenValue(Owner target, Getter get, Setter set, T to, float seconds)
+template <class T, class Getter, class Setter>
+Tween TweenValue(Owner target, Getter get, Setter set, T to, float seconds)
 {
     return Tween(target, seconds, [=](bool isRelative) -> Tween::Show {
         if (isRelative && to == to * 0.f)

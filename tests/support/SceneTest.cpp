@@ -20,7 +20,10 @@ ErrorWatch::~ErrorWatch()
         ADD_FAILURE() << "logged an error: " << line;
 }
 
-SceneTest::SceneTest() { Random::Seed(1); }
+SceneTest::SceneTest()
+{
+    Random::Seed(1);
+}
 
 void SceneTest::RunFrames(int count)
 {
@@ -28,6 +31,9 @@ void SceneTest::RunFrames(int count)
         scene.Tick();
 }
 
-void SceneTest::RunSeconds(float seconds) { RunFrames(std::lround(seconds * Time::framesPerSecond)); }
+void SceneTest::RunSeconds(float seconds)
+{
+    RunFrames(std::lround(seconds * Time::framesPerSecond));
+}
 
 } // namespace engine

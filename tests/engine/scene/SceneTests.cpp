@@ -45,13 +45,17 @@ protected:
     Ref<Node> Create(const char* json) { return Template(Data::FromJson(json)).Create(root); }
     Ref<Node> CreateFamily()
     {
-        return Create(R"({"name": "a", "components": [{"type": "Probe", "fields": {"mood": "wild", "friends": ["b", ".."]}}],
+        return Create(
+            R"({"name": "a", "components": [{"type": "Probe", "fields": {"mood": "wild", "friends": ["b", ".."]}}],
             "children": [{"name": "b", "components": [{"type": "Probe"}]},
                          {"name": "c", "active": false, "components": [{"type": "Probe"}]}]})");
     }
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected) { EXPECT_LT(Length(actual - expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z; }
+void ExpectNear(Vec3 actual, Vec3 expected)
+{
+    EXPECT_LT(Length(actual - expected), 1e-3f) << actual.x << " " << actual.y << " " << actual.z;
+}
 
 TEST_F(Nodes, LiveAndDieInOrder)
 {
@@ -61,7 +65,8 @@ TEST_F(Nodes, LiveAndDieInOrder)
     a->Destroy();
     EXPECT_TRUE(b);
     RunFrames(2);
-    EXPECT_THAT(events, ElementsAre("a create", "b create", "a start", "b start", "a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_THAT(events, ElementsAre("a create", "b create", "a start", "b start", "a update", "b update", "a disable",
+                                    "b disable", "a destroy", "b destroy"));
     root->AddChild("heir")->Add<Probe>();
     EXPECT_FALSE(a || b);
 }
@@ -107,7 +112,8 @@ TEST_F(Nodes, ABadTemplateLeavesNothing)
 
 TEST_F(Nodes, ReparentingKeepsThePoseAndRefusesCycles)
 {
-    const Ref<Node> holder = Create(R"({"position": [3, 4], "rotation": [0, 0, 90], "scale": [2, 2, 2], "size": [10, 10], "pivot": [0, 0]})");
+    const Ref<Node> holder = Create(
+        R"({"position": [3, 4], "rotation": [0, 0, 90], "scale": [2, 2, 2], "size": [10, 10], "pivot": [0, 0]})");
     const Ref<Node> item = Create(R"({"position": [1, 1], "rotation": [20, 30, -40], "size": [2, 2]})");
     item->SetParent(holder);
     ExpectNear(item->Position(), {1, 1, 0});
@@ -128,7 +134,8 @@ TEST_F(Nodes, ReparentingKeepsThePoseAndRefusesCycles)
 
 TEST_F(Nodes, RectanglesFollowTheirParent)
 {
-    const Ref<Node> page = Create(R"({"size": [100, 200], "children": [{"size": [-20, 10], "anchorMin": [0, 1], "anchorMax": [1, 1]}]})");
+    const Ref<Node> page =
+        Create(R"({"size": [100, 200], "children": [{"size": [-20, 10], "anchorMin": [0, 1], "anchorMax": [1, 1]}]})");
     EXPECT_EQ(page->Child(0)->Size(), Vec2(80, 10));
     page->SetSize({300, 400});
     EXPECT_EQ(page->Child(0)->WorldRect(), (Rect{{-140, 195}, {140, 205}}));

@@ -85,11 +85,15 @@ TEST_F(Tweens, TurnTheShortWayUnlessSpun)
 
 TEST_F(Tweens, SequencesRepeatTheirPartsAndCalls)
 {
-    for (const auto& [loop, afterOneAndAQuarter, atEnd] : {std::tuple{Loop::Restart, 1.f, 6.f}, {Loop::Yoyo, 4.f, 0.f}}) {
+    for (const auto& [loop, afterOneAndAQuarter, atEnd] :
+         {std::tuple{Loop::Restart, 1.f, 6.f}, {Loop::Yoyo, 4.f, 0.f}}) {
         int calls = 0;
         node->SetX(0);
-        Counted(Sequence(node).Append(node->MoveXTo(2, 0.5f).SetEase(Ease::Linear)).AppendCall(root, [&] { ++calls; })
-                    .Append(node->MoveXTo(6, 0.5f).SetEase(Ease::Linear)).SetLoops(2, loop));
+        Counted(Sequence(node)
+                    .Append(node->MoveXTo(2, 0.5f).SetEase(Ease::Linear))
+                    .AppendCall(root, [&] { ++calls; })
+                    .Append(node->MoveXTo(6, 0.5f).SetEase(Ease::Linear))
+                    .SetLoops(2, loop));
         RunSeconds(1.25f);
         EXPECT_NEAR(X(), afterOneAndAQuarter, 1e-3f);
         RunSeconds(0.75f);
@@ -104,8 +108,14 @@ TEST_F(Tweens, WobblesPathsAndJumpsEndWhereTheyShould)
     const std::pair<std::function<Tween()>, Vec3> cases[] = {
         {[&] { return node->ShakePosition(1, {Vec3(5)}); }, {}},
         {[&] { return node->PunchPosition(1, {Vec3(5)}); }, {}},
-        {[&] { return node->JumpTo({3, 0}, 2, 1, 1); }, {3, 0, 0}},
-        {[&] { return node->MoveAlong({{1, 2, 0}, {1, 2, 0}, {4, 0, 0}}, 1, {.isSmooth = true}); }, {4, 0, 0}},
+        {[&] {
+             return node->JumpTo({3, 0}, 2, 1, 1);
+         },
+         {3, 0, 0}},
+        {[&] {
+             return node->MoveAlong({{1, 2, 0}, {1, 2, 0}, {4, 0, 0}}, 1, {.isSmooth = true});
+         },
+         {4, 0, 0}},
     };
     for (const auto& [make, end] : cases) {
         node->SetPosition(Vec3());
