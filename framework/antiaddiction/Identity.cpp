@@ -15,8 +15,8 @@ std::string ToIdentityText(const Identity& identity)
         text += fmt::format("current_pi={}\n", identity.current_pi);
     if (!identity.current_ai.empty()) {
         const DateTime& end = identity.aiEndTime;
-        text += fmt::format("current_ai={}\nai_end_time={}/{}/{} {}:{:02}:{:02}\n", identity.current_ai, end.year, end.month,
-                            end.day, end.hour, end.minute, end.second);
+        text += fmt::format("current_ai={}\nai_end_time={}/{}/{} {}:{:02}:{:02}\n", identity.current_ai, end.year,
+                            end.month, end.day, end.hour, end.minute, end.second);
     }
     return text;
 }
@@ -29,8 +29,8 @@ Identity FromIdentityText(std::string_view text)
         return {};
 
     DateTime end;
-    const int fields = std::sscanf(values["ai_end_time"].c_str(), "%4d/%2d/%2d %2d:%2d:%2d", &end.year, &end.month, &end.day,
-                                   &end.hour, &end.minute, &end.second);
+    const int fields = std::sscanf(values["ai_end_time"].c_str(), "%4d/%2d/%2d %2d:%2d:%2d", &end.year, &end.month,
+                                   &end.day, &end.hour, &end.minute, &end.second);
     if (fields == 6 && end.IsValid())
         identity.aiEndTime = end;
     return identity;

@@ -32,19 +32,25 @@ std::optional<int> IntegerOf(const Json& value)
 
 bool CouldBePersonal(const std::string& message, const std::vector<std::string>& secrets)
 {
-    return !std::ranges::all_of(message, [](unsigned char c) { return std::isalpha(c) || std::ispunct(c) || c == ' '; }) ||
-           std::ranges::any_of(secrets, [&](const std::string& secret) { return !secret.empty() && message.find(secret) != message.npos; });
+    return !std::ranges::all_of(message, [](unsigned char c) {
+        return std::isalpha(c) || std::ispunct(c) || c == ' ';
+    }) || std::ranges::any_of(secrets, [&](const std::string& secret) {
+        return !secret.empty() && message.find(secret) != message.npos;
+    });
 }
 
 } // namespace
 
-std::string MakeAuthMessage(const std::string& ai, const std::string& name, const std::string& idNum, const std::string& hexKey)
+std::string MakeAuthMessage(const std::string& ai, const std::string& name, const std::string& idNum,
+                            const std::string& hexKey)
 {
-    const std::string request = Json{{"ai", ai}, {"name", name}, {"idNum", idNum}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string request =
+        Json{{"ai", ai}, {"name", name}, {"idNum", idNum}}.dump(-1, ' ', false, Json::error_handler_t::replace);
     return std::string(authMessagePrefix) + ToBase64(SealAes128Gcm(request, HexToByteArray(hexKey).value_or("")));
 }
 
-std::optional<AuthenticationResponse> AuthenticationResponse::Parse(const std::string& text, std::vector<std::string> typed)
+std::optional<AuthenticationResponse> AuthenticationResponse::Parse(const std::string& text,
+                                                                    std::vector<std::string> typed)
 {
     const Json reply = Json::parse(text, nullptr, false);
     const auto errcode = IntegerOf(Member(reply, "errcode"));

@@ -7,7 +7,8 @@
 namespace VaskFramework {
 
 /// The message that asks the relay to verify a name and an identity number. `hexKey` seals them.
-std::string MakeAuthMessage(const std::string& ai, const std::string& name, const std::string& idNum, const std::string& hexKey);
+std::string MakeAuthMessage(const std::string& ai, const std::string& name, const std::string& idNum,
+                            const std::string& hexKey);
 
 /// The verification service's reply to a request or a query.
 struct AuthenticationResponse {

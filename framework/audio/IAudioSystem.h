@@ -24,8 +24,12 @@ public:
     /// How far the whole set has played, from 0 to 1.
     virtual float GetBGMRate() const = 0;
 
-    void PlayEFF(std::string_view volname, float pitch = 1, float volume = 1) { PlayEFF(volname, Callback<>(), pitch, volume); }
-    /// `onEnd`, written `{this, [this] { ... }}`, runs once the effect has played out; not if it is stopped or never starts.
+    void PlayEFF(std::string_view volname, float pitch = 1, float volume = 1)
+    {
+        PlayEFF(volname, Callback<>(), pitch, volume);
+    }
+    /// `onEnd`, written `{this, [this] { ... }}`, runs once the effect has played out; not if it is stopped or never
+    /// starts.
     virtual void PlayEFF(std::string_view volname, Callback<> onEnd, float pitch = 1, float volume = 1) = 0;
     virtual void PlayRandomEFF(const std::vector<std::string>& clipNames, float pitch = 1, float volume = 1) = 0;
     /// Plays the effect unless one of that name is playing.

@@ -61,8 +61,8 @@ void Connection::Open(const std::string& host, unsigned short port)
         return socket.async_connect({address, port}, Then([this] { Send(0); }));
 
     resolver.async_resolve(host, std::to_string(port), Then([this](const tcp::resolver::results_type& endpoints) {
-        asio::async_connect(socket, endpoints, Then([this](const tcp::endpoint&) { Send(0); }));
-    }));
+                               asio::async_connect(socket, endpoints, Then([this](const tcp::endpoint&) { Send(0); }));
+                           }));
 }
 
 void Connection::Send(size_t offset)
@@ -80,9 +80,9 @@ void Connection::Receive()
     if (reply.size() > maxFrameSize)
         return Finish("the reply is too long");
     socket.async_read_some(asio::buffer(buffer), Then([this](size_t received) {
-        reply.append(buffer.data(), received);
-        Receive();
-    }));
+                               reply.append(buffer.data(), received);
+                               Receive();
+                           }));
 }
 
 void Connection::CountTime(float seconds)

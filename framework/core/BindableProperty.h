@@ -5,7 +5,8 @@
 namespace VaskFramework {
 
 /// A value that tells its listeners when it really changes.
-template <class T> class BindableProperty {
+template <class T>
+class BindableProperty {
 public:
     explicit BindableProperty(T value) : mValue(std::move(value)) {}
 

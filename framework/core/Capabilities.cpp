@@ -11,22 +11,49 @@
 
 namespace VaskFramework {
 
-IADSystem& ICanGetSystem::Ads() { return *GetSystem<IADSystem>(); }
+IADSystem& ICanGetSystem::Ads()
+{
+    return *GetSystem<IADSystem>();
+}
 
-IArchiveSystem& ICanGetSystem::Archive() { return *GetSystem<IArchiveSystem>(); }
+IArchiveSystem& ICanGetSystem::Archive()
+{
+    return *GetSystem<IArchiveSystem>();
+}
 
-IAudioSystem& ICanGetSystem::Audio() { return *GetSystem<IAudioSystem>(); }
+IAudioSystem& ICanGetSystem::Audio()
+{
+    return *GetSystem<IAudioSystem>();
+}
 
-ILevelSystem& ICanGetSystem::Levels() { return *GetSystem<ILevelSystem>(); }
+ILevelSystem& ICanGetSystem::Levels()
+{
+    return *GetSystem<ILevelSystem>();
+}
 
-IPluginSystem& ICanGetSystem::Plugins() { return *GetSystem<IPluginSystem>(); }
+IPluginSystem& ICanGetSystem::Plugins()
+{
+    return *GetSystem<IPluginSystem>();
+}
 
-IResourceSystem& ICanGetSystem::Resources() { return *GetSystem<IResourceSystem>(); }
+IResourceSystem& ICanGetSystem::Resources()
+{
+    return *GetSystem<IResourceSystem>();
+}
 
-ITimerSystem& ICanGetSystem::Timers() { return *GetSystem<ITimerSystem>(); }
+ITimerSystem& ICanGetSystem::Timers()
+{
+    return *GetSystem<ITimerSystem>();
+}
 
-IUISystem& ICanGetSystem::UI() { return *GetSystem<IUISystem>(); }
+IUISystem& ICanGetSystem::UI()
+{
+    return *GetSystem<IUISystem>();
+}
 
-SaveDataClass& ICanGetSystem::SaveData() { return Archive().saveDataClass(); }
+SaveDataClass& ICanGetSystem::SaveData()
+{
+    return Archive().saveDataClass();
+}
 
 } // namespace VaskFramework

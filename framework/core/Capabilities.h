@@ -17,7 +17,11 @@ class IUISystem;
 struct SaveDataClass;
 
 struct ICanGetSystem {
-    template <class TSystem> static Ref<TSystem> GetSystem() { return Architecture::Instance().GetSystem<TSystem>(); }
+    template <class TSystem>
+    static Ref<TSystem> GetSystem()
+    {
+        return Architecture::Instance().GetSystem<TSystem>();
+    }
 
     /// Short for the systems in most use: `Audio().PlayEFF("kala")`.
     static IADSystem& Ads();
@@ -32,40 +36,73 @@ struct ICanGetSystem {
 };
 
 struct ICanGetModel {
-    template <class TModel> static Ref<TModel> GetModel() { return Architecture::Instance().GetModel<TModel>(); }
+    template <class TModel>
+    static Ref<TModel> GetModel()
+    {
+        return Architecture::Instance().GetModel<TModel>();
+    }
 };
 
 struct ICanGetUtility {
-    template <class TUtility> static Ref<TUtility> GetUtility() { return Architecture::Instance().GetUtility<TUtility>(); }
+    template <class TUtility>
+    static Ref<TUtility> GetUtility()
+    {
+        return Architecture::Instance().GetUtility<TUtility>();
+    }
 };
 
 struct ICanRegisterEvent {
-    template <class TEvent> static void RegisterEvent(Owner owner, typename TEvent::Listener listener)
+    template <class TEvent>
+    static void RegisterEvent(Owner owner, typename TEvent::Listener listener)
     {
         Architecture::Instance().Events().RegisterEvent<TEvent>(owner, std::move(listener));
     }
 
-    template <class TEvent> static void UnRegisterEvent(Owner owner) { Architecture::Instance().Events().UnRegisterEvent<TEvent>(owner); }
+    template <class TEvent>
+    static void UnRegisterEvent(Owner owner)
+    {
+        Architecture::Instance().Events().UnRegisterEvent<TEvent>(owner);
+    }
 };
 
 struct ICanSendEvent {
-    template <class TEvent, class... Args> static void SendEvent(Args... args) { Architecture::Instance().Events().Trigger<TEvent>(args...); }
+    template <class TEvent, class... Args>
+    static void SendEvent(Args... args)
+    {
+        Architecture::Instance().Events().Trigger<TEvent>(args...);
+    }
 };
 
 struct ICanSendCommand {
-    template <class TCommand> static void SendCommand(TCommand command = {}) { command.Execute(); }
+    template <class TCommand>
+    static void SendCommand(TCommand command = {})
+    {
+        command.Execute();
+    }
 };
 
 struct ICanRegisterSystem {
-    template <class TSystem> static void RegisterSystem(std::unique_ptr<TSystem> system) { Architecture::Instance().RegisterSystem(std::move(system)); }
+    template <class TSystem>
+    static void RegisterSystem(std::unique_ptr<TSystem> system)
+    {
+        Architecture::Instance().RegisterSystem(std::move(system));
+    }
 };
 
 struct ICanRegisterModel {
-    template <class TModel> static void RegisterModel(std::unique_ptr<TModel> model) { Architecture::Instance().RegisterModel(std::move(model)); }
+    template <class TModel>
+    static void RegisterModel(std::unique_ptr<TModel> model)
+    {
+        Architecture::Instance().RegisterModel(std::move(model));
+    }
 };
 
 struct ICanRegisterUtility {
-    template <class TUtility> static void RegisterUtility(std::unique_ptr<TUtility> utility) { Architecture::Instance().RegisterUtility(std::move(utility)); }
+    template <class TUtility>
+    static void RegisterUtility(std::unique_ptr<TUtility> utility)
+    {
+        Architecture::Instance().RegisterUtility(std::move(utility));
+    }
 };
 
 } // namespace VaskFramework

@@ -5,7 +5,11 @@
 namespace VaskFramework {
 
 /// An action as an object, for SendCommand.
-class ICommand : public ICanGetSystem, public ICanGetModel, public ICanSendCommand, public ICanSendEvent, public ICanGetUtility {
+class ICommand : public ICanGetSystem,
+                 public ICanGetModel,
+                 public ICanSendCommand,
+                 public ICanSendEvent,
+                 public ICanGetUtility {
 public:
     virtual ~ICommand() = default;
     virtual void Execute() = 0;

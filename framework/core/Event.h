@@ -16,7 +16,8 @@ struct IEvent {
 };
 
 /// An event with its listeners: `Event<>` without an argument, `Event<T>` with one.
-template <class... Args> class Event : public IEvent {
+template <class... Args>
+class Event : public IEvent {
 public:
     using Listener = typename Callback<Args...>::Function;
 
@@ -31,27 +32,31 @@ private:
 /// One event object for each event type that somebody has registered for.
 class EventSystem {
 public:
-    template <class TEvent> void RegisterEvent(Owner owner, typename TEvent::Listener listener)
+    template <class TEvent>
+    void RegisterEvent(Owner owner, typename TEvent::Listener listener)
     {
         if (!Find<TEvent>())
             mEventContainer[typeid(TEvent)] = std::make_unique<TEvent>();
         Find<TEvent>()->AddListener(owner, std::move(listener));
     }
 
-    template <class TEvent> void UnRegisterEvent(Owner owner)
+    template <class TEvent>
+    void UnRegisterEvent(Owner owner)
     {
         if (TEvent* event = Find<TEvent>())
             event->RemoveListener(owner);
     }
 
-    template <class TEvent, class... Args> void Trigger(Args... args)
+    template <class TEvent, class... Args>
+    void Trigger(Args... args)
     {
         if (TEvent* event = Find<TEvent>())
             event->Trigger(args...);
     }
 
 private:
-    template <class TEvent> TEvent* Find()
+    template <class TEvent>
+    TEvent* Find()
     {
         const auto found = mEventContainer.find(typeid(TEvent));
         return found == mEventContainer.end() ? nullptr : static_cast<TEvent*>(found->second.get());

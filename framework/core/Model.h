@@ -11,7 +11,8 @@ public:
 };
 
 /// The base of the implementation of a model interface.
-template <class Interface = IModel> class AbstractModel : public Interface {
+template <class Interface = IModel>
+class AbstractModel : public Interface {
 public:
     void Init() final { OnInit(); }
 

@@ -18,7 +18,8 @@ inline constexpr float defaultCameraSize = 15.6f;
 Ref<Node> FindInScene(std::string_view path);
 
 /// A behaviour that gives a service its frames, on a new node of that name under the bootstrap node.
-template <class T> Ref<T> AddCompanion(std::string name)
+template <class T>
+Ref<T> AddCompanion(std::string name)
 {
     return FindInScene(bootstrapPath)->AddChild(std::move(name))->Add<T>();
 }

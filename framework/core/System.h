@@ -5,13 +5,19 @@
 namespace VaskFramework {
 
 /// What every service interface extends.
-class ISystem : public Object, public ICanGetModel, public ICanGetSystem, public ICanGetUtility, public ICanRegisterEvent, public ICanSendEvent {
+class ISystem : public Object,
+                public ICanGetModel,
+                public ICanGetSystem,
+                public ICanGetUtility,
+                public ICanRegisterEvent,
+                public ICanSendEvent {
 public:
     virtual void Init() = 0;
 };
 
 /// The base of the implementation of a service interface.
-template <class Interface> class AbstractSystem : public Interface {
+template <class Interface>
+class AbstractSystem : public Interface {
 public:
     void Init() final { OnInit(); }
 

@@ -15,7 +15,8 @@ struct IConfig {
 };
 
 /// Rows by key, in the order of their file. Copies of a table share their rows.
-template <class Row> class ConfigTable {
+template <class Row>
+class ConfigTable {
 public:
     void Add(std::string key, std::shared_ptr<Row> row)
     {

@@ -14,7 +14,11 @@ inline const std::string windowFolder = "prefabs/ui/object/";
 class IResourceSystem : public ISystem {
 public:
     /// Null when there is none.
-    template <class T> std::shared_ptr<T> Load(std::string_view path) { return LoadAsset<T>(path); }
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path)
+    {
+        return LoadAsset<T>(path);
+    }
     virtual std::optional<std::string> LoadText(std::string_view path) = 0;
     /// Loads a template and creates it under `parent`. Empty when there is none.
     virtual Ref<Node> Create(std::string_view path, Ref<Node> parent, std::string_view name = {}) = 0;
@@ -24,7 +28,8 @@ public:
 
     /// The JSON table "configfile/" + `Row::tableName`, each row made by `Row::Read`.
     /// It is read once. Throws DataError when it is missing or invalid.
-    template <class Row> ConfigTable<Row> GetDataByName()
+    template <class Row>
+    ConfigTable<Row> GetDataByName()
     {
         std::shared_ptr<void>& cached = ConfigFiles[Row::tableName];
         if (!cached) {

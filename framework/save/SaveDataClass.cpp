@@ -37,10 +37,22 @@ void ForEachLine(auto& data, auto visit)
     visit("pageLock", data.pageLock);
 }
 
-std::string Write(bool value) { return FlagText(value); }
-std::string Write(int value) { return std::to_string(value); }
-std::string Write(double value) { return fmt::format("{:.7G}", value); }
-std::string Write(const std::vector<int>& values) { return fmt::format("{}", fmt::join(values, ",")); }
+std::string Write(bool value)
+{
+    return FlagText(value);
+}
+std::string Write(int value)
+{
+    return std::to_string(value);
+}
+std::string Write(double value)
+{
+    return fmt::format("{:.7G}", value);
+}
+std::string Write(const std::vector<int>& values)
+{
+    return fmt::format("{}", fmt::join(values, ","));
+}
 
 void Read(std::string text, bool& field)
 {

@@ -32,10 +32,12 @@ public:
     virtual std::vector<Ref<Node>> GetPanels() const = 0;
 
     /// `title` is a key of the language table.
-    virtual void ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title, Callback<> onConfirmEnter = {}, Callback<> onConfirmCancle = {}) = 0;
+    virtual void ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title,
+                                  Callback<> onConfirmEnter = {}, Callback<> onConfirmCancle = {}) = 0;
     /// Calls `updateAction` every 0.03 s of real time until a video shows or the mask is closed.
     /// After `loadingTime` it calls `endAction` and leaves a warning with the text of the key `endText`.
-    virtual void ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction = {}, Callback<> updateAction = {}) = 0;
+    virtual void ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction = {},
+                                  Callback<> updateAction = {}) = 0;
     /// This window is not the temporary one: CloseCurrentTempPanel leaves it alone.
     virtual void ShowAntiAddictionQuitPanel() = 0;
     virtual void CloseCurrentTempPanel() = 0;

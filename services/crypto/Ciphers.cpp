@@ -35,8 +35,8 @@ std::string SecureRandomBytes(size_t count)
 }
 
 /// `tag`, for an authenticated mode, is written when enciphering and checked when deciphering.
-std::optional<std::string> Run(const EVP_CIPHER* cipher, Direction direction, std::string_view input, std::string_view key,
-                               std::string_view iv = {}, char* tag = nullptr)
+std::optional<std::string> Run(const EVP_CIPHER* cipher, Direction direction, std::string_view input,
+                               std::string_view key, std::string_view iv = {}, char* tag = nullptr)
 {
     if (std::ssize(key) != EVP_CIPHER_get_key_length(cipher) || std::ssize(iv) != EVP_CIPHER_get_iv_length(cipher))
         throw std::invalid_argument("a cipher key or vector has the wrong length");
@@ -94,8 +94,8 @@ std::optional<std::string> OpenAes128Gcm(std::string_view envelope, std::string_
     if (envelope.size() < nonceSize + tagSize)
         return {};
     std::string tag(envelope.substr(envelope.size() - tagSize));
-    return Run(EVP_aes_128_gcm(), Direction::Decrypt, envelope.substr(nonceSize, envelope.size() - nonceSize - tagSize), key,
-               envelope.substr(0, nonceSize), tag.data());
+    return Run(EVP_aes_128_gcm(), Direction::Decrypt, envelope.substr(nonceSize, envelope.size() - nonceSize - tagSize),
+               key, envelope.substr(0, nonceSize), tag.data());
 }
 
 std::string ComputeSHA256Hash(std::string_view data)

@@ -23,8 +23,9 @@ std::optional<std::string> FromBase64(std::string_view text)
         return {};
 
     std::string bytes(digits.size() / 4 * 3, '\0');
-    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
+    const int size =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
     if (size != static_cast<int>(bytes.size()))
         return {};
     bytes.resize(bytes.size() - padding);

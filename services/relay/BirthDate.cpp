@@ -44,7 +44,8 @@ std::optional<DateTime> BirthDateOfIdentityNumber(std::string_view number)
         return ReadDate(fmt::format("19{}", number.substr(regionLength, 6)), 10);
 
     const std::string_view body = number.substr(0, 17);
-    if (number.size() != 18 || !AllDigits(body) || std::toupper(static_cast<unsigned char>(number.back())) != CheckDigit(body))
+    if (number.size() != 18 || !AllDigits(body) ||
+        std::toupper(static_cast<unsigned char>(number.back())) != CheckDigit(body))
         return {};
     return ReadDate(number.substr(regionLength, 8), 10);
 }
@@ -57,7 +58,8 @@ std::optional<DateTime> BirthDateOfIdentityId(std::string_view id)
 std::string IdentityIdPrefix(DateTime birth)
 {
     std::array<char, prefixLength> digits{};
-    char* end = std::to_chars(digits.begin(), digits.end(), birth.year * 10000 + birth.month * 100 + birth.day, prefixBase).ptr;
+    char* end =
+        std::to_chars(digits.begin(), digits.end(), birth.year * 10000 + birth.month * 100 + birth.day, prefixBase).ptr;
     return fmt::format("{:0>{}}", std::string_view(digits.begin(), end), prefixLength);
 }
 

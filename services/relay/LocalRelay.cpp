@@ -1,9 +1,9 @@
 #include "services/relay/LocalRelay.h"
 
 #include "engine/platform/Platform.h"
-#include "services/relay/BirthDate.h"
 #include "services/crypto/Ciphers.h"
 #include "services/crypto/Encoding.h"
+#include "services/relay/BirthDate.h"
 #include "services/relay/RelayProtocol.h"
 
 #include <asio/io_context.hpp>
@@ -53,7 +53,8 @@ std::string ErrorReply(int code, const char* message)
 
 std::string ResultReply(VerificationStatus status, const std::string& identityId)
 {
-    return json{{"errcode", 0}, {"errmsg", "OK"}, {"data", {{"result", {{"status", status}, {"pi", identityId}}}}}}.dump();
+    return json{{"errcode", 0}, {"errmsg", "OK"}, {"data", {{"result", {{"status", status}, {"pi", identityId}}}}}}
+        .dump();
 }
 
 } // namespace
@@ -68,7 +69,8 @@ LocalRelay::LocalRelay() : sockets(std::make_unique<Sockets>())
 {
     sockets->acceptor.non_blocking(true);
     const tcp::endpoint endpoint = sockets->acceptor.local_endpoint();
-    address = {endpoint.address().to_string(), endpoint.port(), SecureRandomHex(32), SecureRandomHex(16), SecureRandomHex(32)};
+    address = {endpoint.address().to_string(), endpoint.port(), SecureRandomHex(32), SecureRandomHex(16),
+               SecureRandomHex(32)};
 }
 
 LocalRelay::~LocalRelay() = default;
