@@ -33,13 +33,7 @@ float Semitones(float semitones) { return std::exp2(semitones / 12); }
 Dice::Dice(std::string_view name)
 {
     for (unsigned char letter : name)
-        state = (state ^ letter) * 0x9E3779B97F4A7C15 + (state >> 29);
-}
-
-float Dice::Between(float low, float high)
-{
-    state = state * 6364136223846793005 + 1442695040888963407;
-    return low + (high - low) * static_cast<float>(state >> 40) / (1 << 24);
+        generator = engine::Generator(std::uint64_t{generator.Next()} << 8 | letter);
 }
 
 float Drift::Next()

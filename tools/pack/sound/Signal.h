@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Random.h"
+
 namespace pack::sound {
 
 constexpr int sampleRate = 44100;
@@ -22,13 +24,13 @@ class Dice {
 public:
     explicit Dice(std::string_view name);
 
-    float Between(float low, float high);
+    float Between(float low, float high) { return generator.Float(low, high); }
     float Noise() { return Between(-1, 1); }
     /// A factor up to that many semitones away from 1.
     float Detune(float semitones) { return Semitones(semitones * Noise()); }
 
 private:
-    uint64_t state = 0;
+    engine::Generator generator;
 };
 
 /// A smooth random curve between -1 and 1 that turns about `rate` times a second.

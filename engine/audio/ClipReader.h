@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/Clip.h"
+
+namespace engine {
+
+class MemoryFile;
+
+/// Decodes a playlist into one run of samples. A damaged clip ends the run, with a warning.
+class ClipReader {
+public:
+    ClipReader(Playlist clips, double startSeconds, bool loop);
+    ~ClipReader();
+
+    /// The next samples, channels interleaved: fewer than `frames` of them only at the end.
+    std::vector<std::int16_t> Read(int frames);
+    int Channels() const { return channels; }
+    int SampleRate() const { return sampleRate; }
+
+private:
+    void Open(std::size_t clipIndex);
+
+    Playlist clips;
+    bool loop;
+    std::size_t index = 0;
+    std::unique_ptr<MemoryFile> file;
+    int channels = 0;
+    int sampleRate = 0;
+};
+
+} // namespace engine
