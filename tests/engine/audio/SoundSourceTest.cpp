@@ -100,8 +100,8 @@ TEST_F(SoundSourceTest, AMachineWithoutSoundIsSilentAndQuiet)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [&] {
-        setenv("ALSOFT_DRIVERS", "oss", true);
-        setenv("ALSOFT_CONF", "/dev/null", true);
+        setenv("ALSOFT_DRIVERS", "alsa", true);
+        setenv("ALSA_CONFIG_PATH", "/dev/null", true);
         AudioDevice device;
         device.SetSuspended(true);
         source->SetClip(Tone(0, rate));

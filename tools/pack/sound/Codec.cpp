@@ -86,7 +86,10 @@ PackedClip Encode(const std::string& name, int line, const std::vector<Signal>& 
     return clip;
 }
 
-Signal Decode(const PackedClip& clip) { return ReadAll(engine::MemoryFile(clip.bytes)); }
+Signal Decode(const PackedClip& clip)
+{
+    return ReadAll(engine::MemoryFile(clip.bytes));
+}
 
 std::string ToWav(const PackedClip& clip)
 {

@@ -22,7 +22,8 @@ Signal Air(const Stroke& stroke, Dice& dice, float q, float rough, float rate)
 }
 
 /// Small events at random moments, most of them faint, up to `spread` semitones from the stroke's pitch.
-template <typename Make> Signal Scatter(const Stroke& stroke, Dice& dice, float spread, Make make)
+template <typename Make>
+Signal Scatter(const Stroke& stroke, Dice& dice, float spread, Make make)
 {
     Signal out;
     for (float time = 0; time < stroke.len; time -= std::log(dice.Between(0.001f, 1)) / stroke.rate) {
@@ -104,12 +105,30 @@ Signal Crinkle(const Stroke& stroke, Dice& dice)
     return Blend(stroke, creases, Air(stroke, dice, 0.8f, 0.8f, 30), 0.2f);
 }
 
-Signal Crunch(const Stroke& stroke, Dice& dice) { return stroke.Shaped(Crackles(stroke, dice, 2, 0.016f)); }
-Signal Cloth(const Stroke& stroke, Dice& dice) { return stroke.Shaped(Air(stroke, dice, 0.45f, 0.55f, stroke.rate)); }
-Signal Hiss(const Stroke& stroke, Dice& dice) { return stroke.Shaped(Air(stroke, dice, 0.8f, 0.12f, stroke.rate)); }
-Signal Whoosh(const Stroke& stroke, Dice& dice) { return stroke.Shaped(Air(stroke, dice, 2.6f, 0.15f, stroke.rate)); }
-Signal Clap(const Stroke& stroke, Dice& dice) { return Burst(dice, stroke.hz[0], 2.2f, stroke.len); }
-Signal Creak(const Stroke& stroke, Dice& dice) { return stroke.Shaped(Slips(stroke, dice, 14, 0.08f)); }
+Signal Crunch(const Stroke& stroke, Dice& dice)
+{
+    return stroke.Shaped(Crackles(stroke, dice, 2, 0.016f));
+}
+Signal Cloth(const Stroke& stroke, Dice& dice)
+{
+    return stroke.Shaped(Air(stroke, dice, 0.45f, 0.55f, stroke.rate));
+}
+Signal Hiss(const Stroke& stroke, Dice& dice)
+{
+    return stroke.Shaped(Air(stroke, dice, 0.8f, 0.12f, stroke.rate));
+}
+Signal Whoosh(const Stroke& stroke, Dice& dice)
+{
+    return stroke.Shaped(Air(stroke, dice, 2.6f, 0.15f, stroke.rate));
+}
+Signal Clap(const Stroke& stroke, Dice& dice)
+{
+    return Burst(dice, stroke.hz[0], 2.2f, stroke.len);
+}
+Signal Creak(const Stroke& stroke, Dice& dice)
+{
+    return stroke.Shaped(Slips(stroke, dice, 14, 0.08f));
+}
 
 Signal Scrape(const Stroke& stroke, Dice& dice)
 {

@@ -16,7 +16,8 @@ struct Life {
 };
 
 /// Harmonics of the stroke's pitch; `weight(number, hz, share of the stroke gone)` gives the strength of each.
-template <typename Weight> Signal Harmonics(const Stroke& stroke, Dice& dice, Life life, Weight weight)
+template <typename Weight>
+Signal Harmonics(const Stroke& stroke, Dice& dice, Life life, Weight weight)
 {
     Drift jitter(55, dice), flutter(35, dice);
     Signal out(Samples(stroke.len));
@@ -43,9 +44,15 @@ template <typename Weight> Signal Harmonics(const Stroke& stroke, Dice& dice, Li
     return stroke.Shaped(out);
 }
 
-float Slope(const Stroke& stroke, int harmonic) { return std::pow(harmonic, -4.5f + 4 * stroke.bright); }
+float Slope(const Stroke& stroke, int harmonic)
+{
+    return std::pow(harmonic, -4.5f + 4 * stroke.bright);
+}
 
-float Resonance(float hz, float centre, float width) { return 1 / (1 + std::pow((hz - centre) / width, 2.f)); }
+float Resonance(float hz, float centre, float width)
+{
+    return 1 / (1 + std::pow((hz - centre) / width, 2.f));
+}
 
 Signal Tone(const Stroke& stroke, Dice& dice)
 {

@@ -64,7 +64,8 @@ public:
             score.segments.push_back({ClipName(words[1]), number});
             firstBar = endBar;
         } else {
-            throw Mistake("expected 'piece' (first), 'part NAME INSTRUMENT', 'chord NAME NOTES', 'segment NAME' or bars");
+            throw Mistake(
+                "expected 'piece' (first), 'part NAME INSTRUMENT', 'chord NAME NOTES', 'segment NAME' or bars");
         }
     }
 
@@ -88,8 +89,7 @@ private:
                              {"pan", part.pan, -1, 1},
                              {"touch", part.touch, 20, 110},
                              {"pedal", part.pedal, 0, 1},
-                             {"roll", part.roll, 0, 0.2f},
-                             {"shift", part.shift, -24, 24}});
+                             {"roll", part.roll, 0, 0.2f}});
         score.parts.push_back(part);
     }
 
@@ -152,12 +152,13 @@ private:
 
     void Play(Score::Part& part, const Step& step)
     {
-        const Step& chord = *std::ranges::find_if(harmony, [&](auto& each) { return each.end > step.start + rounding; });
+        const Step& chord =
+            *std::ranges::find_if(harmony, [&](auto& each) { return each.end > step.start + rounding; });
         const double end = Time(part.pedal > 0 ? std::max(step.end, chord.end) : step.end);
         double start = Time(step.start) + dice.Between(0, looseTime);
         for (int key : Keys(step.word, chord.word)) {
             const int velocity = std::lround(part.touch + Accent(step.start) + looseTouch * dice.Noise());
-            part.notes.push_back({std::clamp<int>(key + part.shift, 0, 127), velocity, start, std::max(end - start, 0.03)});
+            part.notes.push_back({key, velocity, start, std::max(end - start, 0.03)});
             start += part.roll;
         }
     }

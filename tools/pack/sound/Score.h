@@ -9,7 +9,7 @@ struct Score {
     struct Part {
         std::string name;
         int instrument = 0;
-        float level = 0, pan = 0, touch = 70, pedal = 0, roll = 0, shift = 0;
+        float level = 0, pan = 0, touch = 70, pedal = 0, roll = 0;
         std::vector<Note> notes;
     };
     struct Segment {

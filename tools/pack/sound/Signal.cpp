@@ -27,8 +27,14 @@ private:
 
 } // namespace
 
-float Decibels(float decibels) { return std::pow(10.f, decibels / 20); }
-float Semitones(float semitones) { return std::exp2(semitones / 12); }
+float Decibels(float decibels)
+{
+    return std::pow(10.f, decibels / 20);
+}
+float Semitones(float semitones)
+{
+    return std::exp2(semitones / 12);
+}
 
 Dice::Dice(std::string_view name)
 {
@@ -116,7 +122,10 @@ std::vector<float> Strengths(const Signal& signal, float window)
     return strengths;
 }
 
-float Loudness(const Signal& signal, float window) { return Peak(Strengths(signal, window)); }
+float Loudness(const Signal& signal, float window)
+{
+    return Peak(Strengths(signal, window));
+}
 
 Signal Normalised(Signal signal)
 {

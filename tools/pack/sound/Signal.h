@@ -14,8 +14,14 @@ constexpr float tau = 6.2831853f;
 /// One channel of sound.
 using Signal = std::vector<float>;
 
-inline size_t Samples(double seconds) { return static_cast<size_t>(seconds * sampleRate + 0.5); }
-inline float Seconds(size_t samples) { return static_cast<float>(samples) / sampleRate; }
+inline size_t Samples(double seconds)
+{
+    return static_cast<size_t>(seconds * sampleRate + 0.5);
+}
+inline float Seconds(size_t samples)
+{
+    return static_cast<float>(samples) / sampleRate;
+}
 float Decibels(float decibels);
 float Semitones(float semitones);
 

@@ -12,12 +12,11 @@ namespace pack::sound {
 namespace {
 
 constexpr std::pair<std::string_view, int> instruments[] = {
-    {"piano", 0},      {"epiano", 4},    {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11},
-    {"marimba", 12},   {"xylophone", 13}, {"accordion", 21}, {"harmonica", 22},   {"guitar", 24},   {"jazzguitar", 26},
-    {"bass", 32},      {"cello", 42},    {"pizzicato", 45}, {"harp", 46},        {"strings", 49},  {"choir", 52},
-    {"trumpet", 56},   {"tuba", 58},     {"oboe", 68},      {"bassoon", 70},     {"clarinet", 71}, {"flute", 73},
-    {"panflute", 75},  {"ocarina", 79},  {"pad", 89},       {"zither", 107},     {"kalimba", 108}, {"steeldrum", 114},
-    {"applause", 126},
+    {"piano", 0},     {"epiano", 4},     {"celesta", 8},    {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11},
+    {"marimba", 12},  {"xylophone", 13}, {"accordion", 21}, {"harmonica", 22},   {"guitar", 24},   {"jazzguitar", 26},
+    {"bass", 32},     {"cello", 42},     {"pizzicato", 45}, {"harp", 46},        {"strings", 49},  {"choir", 52},
+    {"trumpet", 56},  {"tuba", 58},      {"oboe", 68},      {"bassoon", 70},     {"clarinet", 71}, {"flute", 73},
+    {"panflute", 75}, {"ocarina", 79},   {"pad", 89},       {"zither", 107},     {"kalimba", 108}, {"steeldrum", 114},
 };
 
 constexpr double longestRelease = 4;

@@ -40,7 +40,8 @@ void Ring(Signal& out, float hz, float seconds, float gain)
         out[i] += value.imag();
 }
 
-template <const Material& material> Signal Strike(const Stroke& stroke, Dice& dice)
+template <const Material& material>
+Signal Strike(const Stroke& stroke, Dice& dice)
 {
     const float hz = stroke.hz[0], tilt = 2.4f * (1 - stroke.bright);
     const float brief = std::min(stroke.len * 0.6f, 0.07f);
