@@ -1,5 +1,7 @@
 #include "engine/audio/ClipReader.h"
 
+#include <cmath>
+
 #include "engine/audio/MemoryFile.h"
 #include "engine/core/Log.h"
 
@@ -11,14 +13,12 @@ ClipReader::ClipReader(Playlist playlist, double startSeconds, bool loop) : clip
     std::size_t first = 0;
     for (; first + 1 < clips.size() && startSeconds >= clips[first]->Length(); ++first)
         startSeconds -= clips[first]->Length();
-    Open(first);
-    if (file && startSeconds > 0)
-        sf_seek(file->Handle(), static_cast<sf_count_t>(startSeconds * sampleRate), SEEK_SET);
+    Open(first, startSeconds);
 }
 
 ClipReader::~ClipReader() = default;
 
-void ClipReader::Open(std::size_t clipIndex)
+void ClipReader::Open(std::size_t clipIndex, double startSeconds)
 {
     index = clipIndex;
     file.reset();
@@ -33,6 +33,12 @@ void ClipReader::Open(std::size_t clipIndex)
     }
     channels = info.channels;
     sampleRate = info.samplerate;
+
+    // Whatever the file holds beyond the clip's length is a margin, half of it on either side.
+    const sf_count_t frames = std::clamp<sf_count_t>(std::llround(clips[index]->Length() * sampleRate), 0, std::max<sf_count_t>(info.frames, 0));
+    const sf_count_t skipped = std::min<sf_count_t>(std::llround(startSeconds * sampleRate), frames);
+    sf_seek(opened->Handle(), (info.frames - frames) / 2 + skipped, SEEK_SET);
+    framesLeft = frames - skipped;
     file = std::move(opened);
 }
 
@@ -41,8 +47,10 @@ std::vector<std::int16_t> ClipReader::Read(int frames)
     std::vector<std::int16_t> samples(frames * channels);
     std::size_t filled = 0;
     for (bool isFresh = false; file && filled < samples.size(); isFresh = true) {
-        const sf_count_t read = sf_read_short(file->Handle(), &samples[filled], samples.size() - filled);
-        filled += read;
+        const sf_count_t wanted = std::min<sf_count_t>((samples.size() - filled) / channels, framesLeft);
+        const sf_count_t read = sf_readf_short(file->Handle(), &samples[filled], wanted);
+        filled += read * channels;
+        framesLeft -= read;
         if (read == 0 && isFresh)
             file.reset(); // A loop over a clip that yields nothing would never end.
         else if (filled < samples.size())

@@ -18,12 +18,13 @@ public:
     int SampleRate() const { return sampleRate; }
 
 private:
-    void Open(std::size_t clipIndex);
+    void Open(std::size_t clipIndex, double startSeconds = 0);
 
     Playlist clips;
     bool loop;
     std::size_t index = 0;
     std::unique_ptr<MemoryFile> file;
+    std::int64_t framesLeft = 0;
     int channels = 0;
     int sampleRate = 0;
 };

@@ -17,7 +17,7 @@ public:
     /// These stop the source. Empty pointers are left out.
     void SetClip(std::shared_ptr<Clip> clip) { SetClips({std::move(clip)}); }
     void SetClips(Playlist playlist);
-    /// The one that is being played, or else the first; empty when there is none.
+    /// The one at the play position; empty when there is none.
     std::shared_ptr<Clip> CurrentClip() const;
 
     /// Starts from the beginning. Does nothing without a clip, or on an inactive node.

@@ -13,6 +13,7 @@ namespace {
 /// Below this length FLAC is about as small as Vorbis with its 4 KB of tables, and opens much faster.
 constexpr double longestLossless = 0.5;
 constexpr double vorbisQuality = 0.4;
+constexpr size_t arcMargin = 2048;
 constexpr float quietestPeak = 0.003f, loudestPeak = 0.95f;
 
 std::string Write(const Signal& samples, int channels, int format)
@@ -55,13 +56,6 @@ void ClearSerialNumber(std::string& ogg)
     }
 }
 
-Signal ReadAll(const engine::MemoryFile& file)
-{
-    Signal samples(file.Info().frames * file.Info().channels);
-    samples.resize(sf_read_float(file.Handle(), samples.data(), samples.size()));
-    return samples;
-}
-
 } // namespace
 
 PackedClip Encode(const std::string& name, int line, const std::vector<Signal>& channels)
@@ -86,15 +80,32 @@ PackedClip Encode(const std::string& name, int line, const std::vector<Signal>& 
     return clip;
 }
 
+PackedClip EncodeArc(const std::string& name, int line, const std::vector<Signal>& ring, size_t start, size_t end)
+{
+    std::vector<Signal> arc;
+    for (const Signal& channel : ring) {
+        Signal& cut = arc.emplace_back(end - start + 2 * arcMargin);
+        const size_t first = start + channel.size() - arcMargin % channel.size();
+        for (size_t i = 0; i < cut.size(); ++i)
+            cut[i] = channel[(first + i) % channel.size()];
+    }
+    PackedClip clip = Encode(name, line, arc);
+    clip.seconds = static_cast<double>(end - start) / sampleRate;
+    return clip;
+}
+
 Signal Decode(const PackedClip& clip)
 {
-    return ReadAll(engine::MemoryFile(clip.bytes));
+    const engine::MemoryFile file(clip.bytes);
+    Signal samples(file.Info().frames * file.Info().channels);
+    sf_read_float(file.Handle(), samples.data(), samples.size());
+    const size_t margin = (samples.size() - Samples(clip.seconds) * file.Info().channels) / 2;
+    return {samples.begin() + margin, samples.end() - margin};
 }
 
 std::string ToWav(const PackedClip& clip)
 {
-    const engine::MemoryFile file(clip.bytes);
-    return Write(ReadAll(file), file.Info().channels, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    return Write(Decode(clip), engine::MemoryFile(clip.bytes).Info().channels, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 }
 
 } // namespace pack::sound

@@ -8,7 +8,11 @@ namespace pack::sound {
 /// Encodes one or two channels of equal length. Throws a Mistake if they are silent or would clip.
 PackedClip Encode(const std::string& name, int line, const std::vector<Signal>& channels);
 
-/// The clip's samples, with its channels interleaved.
+/// Encodes the samples from `start` to `end` of channels that go round in a ring. A lossy codec is least exact at the
+/// edges of a file, which would tick at each join, so a margin of the neighbouring sound is stored on both sides.
+PackedClip EncodeArc(const std::string& name, int line, const std::vector<Signal>& ring, size_t start, size_t end);
+
+/// The clip's samples without its margins, with its channels interleaved.
 Signal Decode(const PackedClip& clip);
 
 } // namespace pack::sound

@@ -46,6 +46,7 @@ std::vector<Signal> Record(const Score& score)
     for (Signal& channel : stereo) {
         Mix(channel, Reverberation(channel, hallSeconds, hallSize), score.room);
         hallSize *= 1.13f;
+        Soften(channel);
         for (size_t i = length; i < channel.size(); ++i)
             channel[i % length] += channel[i];
         channel.resize(length);
@@ -65,10 +66,7 @@ std::vector<PackedClip> CompileMusic(const std::string& file, const std::string&
         size_t start = 0;
         for (const Score::Segment& segment : score.segments) {
             const size_t end = Samples(segment.end);
-            std::vector<Signal> cut;
-            for (const Signal& channel : stereo)
-                cut.emplace_back(channel.begin() + start, channel.begin() + end);
-            clips.push_back(Encode(segment.name, segment.line, cut));
+            clips.push_back(EncodeArc(segment.name, segment.line, stereo, start, end));
             start = end;
         }
     } catch (const Mistake& mistake) {

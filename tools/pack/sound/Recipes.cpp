@@ -44,14 +44,6 @@ std::vector<std::string> Names(const std::string& pattern)
     return names;
 }
 
-/// Takes off rumble and the shrillest treble, which tire the ear.
-void Soften(Signal& sound)
-{
-    Filter rumble(45), shrill(9500, 0.6f);
-    for (float& sample : sound)
-        sample = shrill.Low(rumble.High(sample));
-}
-
 void TrimTail(Signal& sound)
 {
     const float inaudible = Peak(sound) * Decibels(inaudibleDecibels);
@@ -73,7 +65,7 @@ void CloseLoop(Signal& sound, size_t length)
     sound.resize(length);
 }
 
-Signal Cook(const std::string& name, const std::string& recipe)
+PackedClip Cook(const std::string& name, int line, const std::string& recipe)
 {
     const auto [layers, settings] = Halves(recipe + (recipe.find('|') == recipe.npos ? "|" : ""), '|');
     Finish finish;
@@ -99,7 +91,7 @@ Signal Cook(const std::string& name, const std::string& recipe)
     if (Peak(sound) > Decibels(inaudibleDecibels))
         Scale(sound, Decibels(finish.level) * std::min(Decibels(evenDecibels) / Loudness(sound, hearingWindow),
                                                        Decibels(headroomDecibels) / Peak(sound)));
-    return sound;
+    return finish.loop > 0 ? EncodeArc(name, line, {sound}, 0, sound.size()) : Encode(name, line, {sound});
 }
 
 } // namespace
@@ -110,7 +102,7 @@ std::vector<PackedClip> CompileRecipes(const std::string& file, const std::strin
     ReadLines(file, text, [&](const std::string& line, int number) {
         const auto [pattern, recipe] = Halves(line, '=');
         for (const std::string& name : Names(pattern))
-            clips.push_back(Encode(name, number, {Cook(name, recipe)}));
+            clips.push_back(Cook(name, number, recipe));
     });
     return clips;
 }

@@ -99,6 +99,13 @@ void Scale(Signal& signal, float gain)
         sample *= gain;
 }
 
+void Soften(Signal& sound)
+{
+    Filter rumble(45), shrill(9500, 0.6f);
+    for (float& sample : sound)
+        sample = shrill.Low(rumble.High(sample));
+}
+
 float Peak(const Signal& signal)
 {
     float peak = 0;

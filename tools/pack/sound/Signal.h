@@ -73,6 +73,8 @@ private:
 /// Adds `part` from the sample `start` on, lengthening `into` as needed.
 void Mix(Signal& into, const Signal& part, float gain = 1, size_t start = 0);
 void Scale(Signal& signal, float gain);
+/// Takes off rumble and the shrillest treble, which tire the ear.
+void Soften(Signal& sound);
 float Peak(const Signal& signal);
 /// The strength of each stretch of `window` seconds, with the bass counting less, as it does to the ear.
 std::vector<float> Strengths(const Signal& signal, float window);

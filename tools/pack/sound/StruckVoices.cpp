@@ -60,10 +60,10 @@ Signal Strike(const Stroke& stroke, Dice& dice)
         const float gain = material.clatter * dice.Noise() * std::pow(std::max(mode, 1.f), -tilt);
         Ring(out, hz * mode, brief * dice.Between(0.4f, 1), gain);
     }
-    Filter surface(hz * (1.5f + 4 * stroke.bright), 0.6f);
+    Filter surface(hz * (1.5f + 4 * stroke.bright), 0.6f), top(hz * 12);
     Signal contact(Samples(brief));
     for (size_t i = 0; i < contact.size(); ++i)
-        contact[i] = surface.Band(dice.Noise()) * std::exp(-9 * Seconds(i) / brief);
+        contact[i] = top.Low(surface.Band(dice.Noise())) * std::exp(-9 * Seconds(i) / brief);
     Mix(out, contact, 3 * material.contact * stroke.bright / Peak(contact));
 
     const float rise = 0.0003f + 0.002f * (1 - stroke.bright) * (1 - stroke.bright);
