@@ -19,12 +19,18 @@ public:
 
 private:
     void Open(std::size_t clipIndex, double startSeconds = 0);
+    void FadeFromMargin(std::span<std::int16_t> samples);
+    void OpenNext();
 
     Playlist clips;
     bool loop;
     std::size_t index = 0;
     std::unique_ptr<MemoryFile> file;
     std::int64_t framesLeft = 0;
+    std::int64_t marginFrames = 0;
+    /// How the clip before this one went on, and how much of that has been faded out.
+    std::vector<std::int16_t> margin;
+    std::size_t marginUsed = 0;
     int channels = 0;
     int sampleRate = 0;
 };

@@ -13,7 +13,7 @@ namespace {
 /// Below this length FLAC is about as small as Vorbis with its 4 KB of tables, and opens much faster.
 constexpr double longestLossless = 0.5;
 constexpr double vorbisQuality = 0.4;
-constexpr size_t arcMargin = 2048;
+constexpr size_t arcMargin = 512;
 constexpr float quietestPeak = 0.003f, loudestPeak = 0.95f;
 
 std::string Write(const Signal& samples, int channels, int format)
