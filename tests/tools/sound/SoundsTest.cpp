@@ -54,10 +54,10 @@ TEST(Recipes, VariantsDifferButEveryBuildIsTheSame)
 TEST(Recipes, EveryVoiceIsEvenlyLoudAndDiesAway)
 {
     for (const char* voice :
-         {"wood",  "box",   "plastic", "stone",   "ceramic", "glass", "metal",  "tin",   "chime", "drum",
-          "thud",  "clap",  "paper",   "crinkle", "crunch",  "cloth", "scrape", "creak", "peel",  "whoosh",
-          "hiss",  "pour",  "squish",  "drip",    "pop",     "fire",  "call",   "chirp", "buzz",  "squeak",
-          "spring", "motor", "horn",    "tone",    "chip",    "kalimba"}) {
+         {"wood",  "box",    "plastic", "stone",  "ceramic", "glass",  "metal", "tin",    "chime",
+          "drum",  "thud",   "clap",    "paper",  "crinkle", "crunch", "cloth", "scrape", "creak",
+          "peel",  "whoosh", "hiss",    "pour",   "squish",  "drip",   "pop",   "fire",   "call",
+          "chirp", "buzz",   "squeak",  "spring", "motor",   "horn",   "tone",  "chip",   "kalimba"}) {
         const Signal sound = Decode(Compile("a.sounds", std::string("a = ") + voice + " gain=.05")[0]);
         EXPECT_NEAR(20 * std::log10(Loudness(sound, 0.12f)), -22.5, 4.5) << voice;
         EXPECT_LT(Peak(sound), 0.75f) << voice;
