@@ -9,3 +9,5 @@ find_package(yaml-cpp REQUIRED)
 foreach(library bullet egl fluidsynth freetype2 glesv2 imgui librsvg-2.0 libzstd openal sdl2 sndfile stb)
     pkg_check_modules(${library} REQUIRED IMPORTED_TARGET ${library})
 endforeach()
+
+find_path(TOVEL_FONT_FOLDER LXGWWenKai-Regular.ttf PATHS /usr/share/fonts/truetype/lxgw-wenkai REQUIRED)

@@ -1,0 +1,60 @@
+#include "engine/render/DrawOrder.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+
+#include <tuple>
+
+namespace engine {
+namespace {
+
+/// Depths that differ only by rounding count as equal, and leave the order to the tree.
+constexpr float depthStep = 1.f / 1024;
+
+template <class T, class Visit>
+void ForEachLive(const Node& node, Visit visit)
+{
+    for (const auto& component : node.RawComponents())
+        if (T* match = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr)
+            visit(*match);
+}
+
+} // namespace
+
+DrawOrder::DrawOrder() : canvasView(Camera::ViewOf(Camera::Main())), worldView(Camera::ViewOf(Camera::World()))
+{
+    Visit(*Scene::Current().Root(), {});
+    const auto key = [](const Item& item) {
+        return std::tuple(item.scope.layer, item.scope.order, !item.isSolids, -item.distance);
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
+}
+
+void DrawOrder::Visit(const Node& node, DrawScope scope)
+{
+    if (!node.IsActive())
+        return;
+    const Mask* mask = nullptr;
+    ForEachLive<DrawModifier>(node, [&](const DrawModifier& modifier) { modifier.Modify(scope); });
+    ForEachLive<Mask>(node, [&](const Mask& found) { mask = &found; });
+    ForEachLive<Drawable>(node, [&](Drawable& drawable) {
+        Add(drawable, scope, mask && !mask->ShowsShape() && mask->Shape() == &drawable);
+    });
+    if (mask) {
+        masks.push_back({mask, scope});
+        scope.mask = std::ssize(masks) - 1;
+    }
+    for (const auto& child : node.RawChildren())
+        Visit(*child, scope);
+}
+
+void DrawOrder::Add(Drawable& drawable, const DrawScope& scope, bool isHidden)
+{
+    const Node& anchor = scope.onCanvas ? *scope.sortedBy : *drawable.node;
+    const float distance = std::round(ViewOf(scope).DistanceTo(anchor.Position()) / depthStep);
+    if (drawable.HasSolids())
+        items.push_back({&drawable, scope, distance, true, isHidden});
+    items.push_back({&drawable, scope, distance, false, isHidden});
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Composer.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/HeadlessContext.h"
+
+namespace engine {
+namespace {
+
+/// The renderer that already holds the scene's textures, if there is one.
+Renderer* newestRenderer = nullptr;
+
+} // namespace
+
+struct Renderer::State {
+    Device& GetDevice()
+    {
+        if (!device && !HeadlessContext::AnyContextIsCurrent())
+            context.emplace();
+        return device ? *device : device.emplace();
+    }
+
+    std::optional<HeadlessContext> context;
+    std::optional<Device> device;
+    std::optional<Framebuffer> offscreen;
+    DrawList list;
+    /// The list before, kept for its memory.
+    DrawList spare;
+    int drawCalls = 0;
+};
+
+PixelRect ScreenViewport(glm::ivec2 targetSize)
+{
+    const Vec2 scales = Vec2(targetSize) / Screen::size;
+    const glm::ivec2 size = glm::max(glm::round(Screen::size * std::min(scales.x, scales.y)), 1.f);
+    return {(targetSize.x - size.x) / 2, (targetSize.y - size.y) / 2, size.x, size.y};
+}
+
+Renderer::Renderer() : state(std::make_unique<State>())
+{
+    newestRenderer = this;
+}
+
+Renderer::~Renderer()
+{
+    if (newestRenderer == this)
+        newestRenderer = nullptr;
+}
+
+bool Renderer::Prepare(glm::ivec2 targetSize)
+{
+    DrawList& next = state->spare;
+    next.targetSize = targetSize;
+    next.viewport = ScreenViewport(targetSize);
+    Compose(next);
+    const bool changed = next != state->list;
+    std::swap(next, state->list);
+    state->spare.Clear();
+    return changed;
+}
+
+void Renderer::Draw(unsigned framebuffer)
+{
+    state->drawCalls = state->GetDevice().Draw(state->list, framebuffer);
+}
+
+void Renderer::DrawOffscreen(glm::ivec2 size)
+{
+    state->GetDevice();
+    if (!state->offscreen || state->offscreen->Size() != size)
+        state->offscreen.emplace(size, true);
+    Prepare(size);
+    Draw(state->offscreen->Name());
+    Device::Finish();
+}
+
+TexturePtr Renderer::Capture(glm::ivec2 size)
+{
+    DrawOffscreen(size);
+    const TexturePtr picture = state->offscreen->Read();
+    state->offscreen.reset();
+    return picture;
+}
+
+int Renderer::DrawCalls() const
+{
+    return state->drawCalls;
+}
+
+TexturePtr ReadScreen(Rect area)
+{
+    const TexturePtr screen = newestRenderer ? newestRenderer->Capture(Screen::size) : Renderer().Capture(Screen::size);
+    const glm::ivec2 corner = glm::round(area.min), size = glm::round(area.Size());
+    return screen->Copy({corner.x, corner.y, size.x, size.y});
+}
+
+} // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+
+#include <cstring>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float share)
+{
+    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
+}
+
+std::vector<Texel> TexelsOf(const std::optional<AssetData>& data, std::size_t count)
+{
+    std::vector<Texel> texels(count);
+    if (data && data->bytes.size() == count * sizeof(Texel))
+        std::memcpy(static_cast<void*>(texels.data()), data->bytes.data(), data->bytes.size());
+    else
+        LogError("A texture's pixels cannot be read");
+    return texels;
+}
+
+} // namespace
+
+Texel Texel::From(Color color)
+{
+    const float alpha = Clamp01(color.a);
+    return {ToByte(Clamp01(color.r) * alpha), ToByte(Clamp01(color.g) * alpha), ToByte(Clamp01(color.b) * alpha),
+            ToByte(alpha)};
+}
+
+Color Texel::ToColor() const
+{
+    const float alpha = a;
+    return a == 0 ? Color{0, 0, 0, 0} : Color{r / alpha, g / alpha, b / alpha, alpha / 255};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return IsEmpty() ? other : *this;
+    const int left = std::min(x, other.x), bottom = std::min(y, other.y);
+    return {left, bottom, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - bottom};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const
+{
+    const int left = std::max(x, other.x), bottom = std::max(y, other.y);
+    return {left, bottom, std::max(std::min(x + width, other.x + other.width) - left, 0),
+            std::max(std::min(y + height, other.y + other.height) - bottom, 0)};
+}
+
+Texture::Texture(int width, int height, Color fill) : Texture(width, height, Source())
+{
+    texels.assign(this->width * this->height, Texel::From(fill));
+}
+
+Texture::Texture(int width, int height, std::vector<Texel> pixels) : Texture(width, height, Source())
+{
+    texels = std::move(pixels);
+    texels.resize(this->width * this->height);
+}
+
+Texture::Texture(int width, int height, Source source)
+    : width(std::max(width, 1)), height(std::max(height, 1)), source(std::move(source))
+{
+}
+
+std::shared_ptr<Texture> Texture::Decode(const AssetData& data, std::string_view path)
+{
+    const int width = data.fields["width"].AsInt(), height = data.fields["height"].AsInt();
+    if (width <= 0 || height <= 0 || data.bytes.size() != sizeof(Texel) * width * height)
+        throw DataError("the texture's bytes do not fit its size");
+    // The bytes at hand serve the first reader, usually the upload; a later one has them unpacked again.
+    Source source = [atHand = std::optional(data), path = std::string(path), count = width * height]() mutable {
+        return TexelsOf(atHand ? std::exchange(atHand, std::nullopt) : ReadAsset(assetKind, path), count);
+    };
+    const auto texture = std::make_shared<Texture>(width, height, std::move(source));
+    texture->repeats = data.fields["repeat"] == true;
+    texture->opaque = data.fields["opaque"] == true;
+    return texture;
+}
+
+Color Texture::Pixel(int x, int y) const
+{
+    return (Contains(x, y) ? Texels()[y * width + x] : Texel()).ToColor();
+}
+
+float Texture::Alpha(int x, int y) const
+{
+    return Contains(x, y) ? Texels()[y * width + x].a / 255.f : 0;
+}
+
+void Texture::SetPixel(int x, int y, Color color)
+{
+    const Texel texel = Texel::From(color);
+    if (Contains(x, y))
+        Write({x, y, 1, 1}, &texel);
+}
+
+void Texture::SetAlpha(int x, int y, float alpha)
+{
+    SetPixel(x, y, Pixel(x, y).WithAlpha(alpha));
+}
+
+const std::vector<Texel>& Texture::Texels() const
+{
+    if (texels.empty())
+        texels = source();
+    return texels;
+}
+
+void Texture::Write(PixelRect area, const Texel* pixels)
+{
+    Texels();
+    const PixelRect inside = area.Intersection({0, 0, width, height});
+    for (int y = inside.y; !inside.IsEmpty() && y < inside.y + inside.height; ++y)
+        std::copy_n(pixels + (y - area.y) * area.width + inside.x - area.x, inside.width,
+                    &texels[y * width + inside.x]);
+    changed = changed.Union(inside);
+    opaque = false;
+    ++revision;
+}
+
+std::shared_ptr<Texture> Texture::Copy(PixelRect area) const
+{
+    // Pixels that were not in memory are not kept there: a sheet is large, and a copy is taken once.
+    const std::vector<Texel> borrowed = texels.empty() ? source() : std::vector<Texel>();
+    const auto copy = std::make_shared<Texture>(area.width, area.height);
+    copy->Write({-area.x, -area.y, width, height}, texels.empty() ? borrowed.data() : texels.data());
+    return copy;
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Programs.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine {
+
+/// Carries out draw lists in the current OpenGL ES 3.0 context.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    /// Returns the number of draw calls.
+    int Draw(const DrawList& list, unsigned framebuffer);
+    /// Waits until everything is drawn.
+    static void Finish();
+
+private:
+    /// Masks of one nesting level take turns in one picture.
+    struct MaskLevel {
+        std::unique_ptr<Framebuffer> picture;
+        int holds = DrawState::noMask;
+    };
+
+    void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, unsigned framebuffer);
+    unsigned MaskTexture(const DrawList& list, int index);
+
+    Programs programs;
+    TextureCache textures;
+    std::vector<MaskLevel> maskLevels;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int drawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+/// The graphics card's copies of the textures that have been drawn and still live.
+class TextureCache {
+public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Binds the texture to the active unit, first uploading whatever is new in it.
+    void Bind(const std::shared_ptr<const Texture>& texture);
+    void DropUnused();
+
+private:
+    struct Copy {
+        unsigned name = 0;
+        std::uint64_t revision = 0;
+        bool hasMipmaps = false;
+    };
+
+    static Copy Create(const Texture& texture);
+    static void Update(const Texture& texture, Copy& copy);
+
+    std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies;
+};
+
+/// Makes and binds an empty texture with that many levels.
+unsigned CreateGlTexture(unsigned format, int width, int height, int levels = 1);
+
+} // namespace engine
