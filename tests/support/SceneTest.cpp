@@ -36,4 +36,10 @@ void SceneTest::RunSeconds(float seconds)
     RunFrames(std::lround(seconds * Time::framesPerSecond));
 }
 
+void SceneTest::RunSteps(int count)
+{
+    for (const auto last = Time::Step() + count; Time::Step() < last;)
+        scene.Tick();
+}
+
 } // namespace engine

@@ -31,6 +31,8 @@ protected:
 
     void RunFrames(int count);
     void RunSeconds(float seconds);
+    /// To the end of the frame that holds the last of these physics steps.
+    void RunSteps(int count);
 
     ErrorWatch errors;
     Scene scene;

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <map>
+
+#include "engine/physics/Contact.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+/// The serial numbers of two colliders, the lower first.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+/// Two colliders that touch in one step; `a` has the lower serial number. The vectors are as `a` is told them.
+template <class Contact>
+struct Touch {
+    Ref<typename Contact::Collider> a;
+    Ref<typename Contact::Collider> b;
+    bool isTrigger = false;
+    typename Contact::Vector point;
+    typename Contact::Vector normal;
+    typename Contact::Vector relativeVelocity;
+
+    PairKey Key() const { return {a->Serial(), b->Serial()}; }
+    Touch Swapped() const { return {b, a, isTrigger, point, -normal, -relativeVelocity}; }
+    Touch Ordered() const { return a->Serial() < b->Serial() ? *this : Swapped(); }
+};
+
+template <class Contact>
+using Touches = std::map<PairKey, Touch<Contact>>;
+
+/// Turns each step's touches into begin, stay and end calls.
+template <class Contact>
+class ContactTracker {
+public:
+    using Collider = typename Contact::Collider;
+
+    void Report(const Touches<Contact>& touches)
+    {
+        EndWhere([&](const PairKey& key, const Touch<Contact>& old) {
+            const auto now = touches.find(key);
+            return now == touches.end() || now->second.isTrigger != old.isTrigger;
+        });
+        for (const auto& [key, touch] : touches) {
+            // An earlier handler may have switched either off.
+            if (!touch.a || !touch.b || !touch.a->IsLive() || !touch.b->IsLive() || touch.Key() != key)
+                continue;
+            std::shared_ptr<Pair>& entry = pairs[key];
+            const bool isNew = !entry;
+            if (isNew)
+                entry = std::make_shared<Pair>();
+            const std::shared_ptr<Pair> pair = entry;
+            pair->touch = touch;
+            Tell(*pair, isNew ? begin : stay);
+        }
+    }
+
+    /// Cannot wait for the next step, since the other side must still be able to look at the collider's node.
+    void EndContactsOf(const Collider& dying)
+    {
+        EndWhere([&](const PairKey&, const Touch<Contact>& touch) {
+            return touch.a.Get() == &dying || touch.b.Get() == &dying;
+        });
+    }
+
+    /// The colliders that it has begun and not yet ended a contact with.
+    std::vector<Ref<Collider>> Touching(const Collider& collider) const
+    {
+        std::vector<Ref<Collider>> others;
+        for (const auto& [key, pair] : pairs)
+            if (pair->touch.a.Get() == &collider || pair->touch.b.Get() == &collider)
+                others.push_back(pair->touch.a.Get() == &collider ? pair->touch.b : pair->touch.a);
+        return others;
+    }
+
+private:
+    using Handler = ContactHandler<Contact>;
+
+    struct Moment {
+        void (Handler::*trigger)(const Contact&);
+        void (Handler::*collision)(const Contact&);
+    };
+    static constexpr Moment begin{&Handler::OnTriggerBegin, &Handler::OnCollisionBegin};
+    static constexpr Moment stay{&Handler::OnTriggerStay, &Handler::OnCollisionStay};
+    static constexpr Moment end{&Handler::OnTriggerEnd, &Handler::OnCollisionEnd};
+
+    struct Listener {
+        Ref<Component> component;
+        Handler* handler;
+        bool isOnSideA;
+    };
+
+    /// Shared, since a handler may end the pair that it is being told about.
+    struct Pair {
+        Touch<Contact> touch;
+        std::shared_ptr<const std::vector<Listener>> listeners;
+        std::uint64_t structureVersion = 0;
+    };
+
+    void EndWhere(auto isOver)
+    {
+        std::vector<PairKey> over;
+        for (const auto& [key, pair] : pairs)
+            if (isOver(key, pair->touch))
+                over.push_back(key);
+        for (const PairKey& key : over)
+            if (const auto entry = pairs.extract(key))
+                Tell(*entry.mapped(), end);
+    }
+
+    static std::vector<Listener> FindListeners(const Touch<Contact>& touch)
+    {
+        std::vector<Listener> listeners;
+        const auto addFrom = [&](const Node& node, bool isOnSideA) {
+            for (const auto& component : node.RawComponents())
+                if (auto* handler = dynamic_cast<Handler*>(component.get()))
+                    listeners.push_back({component.get(), handler, isOnSideA});
+        };
+        for (const auto& collider : {touch.a, touch.b}) {
+            addFrom(*collider->node, collider == touch.a);
+            if (const auto body = collider->Body(); body && body->node != collider->node)
+                addFrom(*body->node, collider == touch.a);
+        }
+        return listeners;
+    }
+
+    static void Tell(Pair& pair, Moment moment)
+    {
+        if (!pair.touch.a || !pair.touch.b)
+            return;
+        const std::uint64_t version = Scene::Current().StructureVersion();
+        if (std::exchange(pair.structureVersion, version) != version)
+            pair.listeners = std::make_shared<const std::vector<Listener>>(FindListeners(pair.touch));
+
+        const auto listeners = pair.listeners;
+        for (const Listener& listener : *listeners) {
+            const Touch<Contact> seen = listener.isOnSideA ? pair.touch : pair.touch.Swapped();
+            if (!listener.component || !listener.component->IsLive() || !seen.a || !seen.b)
+                continue;
+            const Contact contact{seen.b->node, seen.b,      seen.b->Body(),       seen.a,
+                                  seen.point,   seen.normal, seen.relativeVelocity};
+            Guarded(*listener.component,
+                    [&] { (listener.handler->*(seen.isTrigger ? moment.trigger : moment.collision))(contact); });
+        }
+    }
+
+    std::map<PairKey, std::shared_ptr<Pair>> pairs;
+};
+
+} // namespace engine

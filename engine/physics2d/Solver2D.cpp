@@ -1,0 +1,162 @@
+#include "engine/physics2d/Solver2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Sane.h"
+#include "engine/physics2d/SolverMath.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+// Short steps make joints stiffer than more iterations do, and a longer chain needs more of them.
+constexpr int leastSubSteps = 2;
+constexpr int leastJointedSubSteps = 4;
+constexpr int mostJointedSubSteps = 20;
+constexpr int jointsPerSubStep = 6;
+constexpr int mostSubSteps = 64;
+constexpr int velocityIterations = 6;
+constexpr int positionIterations = 2;
+
+} // namespace
+
+/// Applies layers and materials to each contact as it is solved, and notes the first touch of each pair of colliders.
+class Solver2D::Listener : public b2ContactListener, public b2DestructionListener {
+public:
+    Touches<Contact2D> touches;
+
+    void PreSolve(b2Contact* contact, const b2Manifold*) override
+    {
+        Collider2D& a = SolverShapes2D::ColliderOf(*contact->GetFixtureA());
+        Collider2D& b = SolverShapes2D::ColliderOf(*contact->GetFixtureB());
+        if (!layers.Meet(a.node->Layer(), b.node->Layer()))
+            return contact->SetEnabled(false);
+        contact->SetFriction(b2MixFriction(SaneAtLeast(0, a.friction), SaneAtLeast(0, b.friction)));
+        contact->SetRestitution(b2MixRestitution(SaneAtLeast(0, a.bounciness), SaneAtLeast(0, b.bounciness)));
+
+        const auto [entry, isFirst] = touches.try_emplace(std::minmax({a.Serial(), b.Serial()}));
+        if (!isFirst)
+            return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        const b2Vec2 point = manifold.points[0];
+        const b2Vec2 approach = contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(point) -
+                                contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(point);
+        entry->second =
+            Touch<Contact2D>{&a, &b, false, FromSolver(point), -FromSolver(manifold.normal), FromSolver(approach)}
+                .Ordered();
+    }
+
+    void SayGoodbye(b2Joint* joint) override { JointSlot::Forget(*joint); }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    const LayerMatrix& layers = LayerMatrix::Current();
+};
+
+Solver2D::Solver2D(const World2D& world)
+    : world(world), listener(std::make_unique<Listener>()), solver(std::make_unique<b2World>(b2Vec2(0, 0)))
+{
+    const b2BodyDef still;
+    ground = solver->CreateBody(&still);
+    solver->SetContactListener(listener.get());
+    solver->SetDestructionListener(listener.get());
+}
+
+Solver2D::~Solver2D() = default;
+
+Touches<Contact2D> Solver2D::Step()
+{
+    const std::uint64_t version = Scene::Current().StructureVersion();
+    if (std::exchange(structureVersion, version) != version)
+        Regroup();
+    const int layers = LayerMatrix::Current().Version();
+    if (std::exchange(layerVersion, layers) != layers || solver->GetGravity() != ToSolver(world.gravity)) {
+        solver->SetGravity(ToSolver(world.gravity));
+        for (SolverBody2D* body : parentsFirst)
+            body->Solved().SetAwake(true);
+    }
+
+    for (SolverBody2D* body : parentsFirst)
+        body->Pull();
+    Solve(PullJoints());
+    for (SolverBody2D* body : parentsFirst)
+        body->Push();
+    return std::exchange(listener->touches, {});
+}
+
+void Solver2D::EndFrame()
+{
+    for (SolverBody2D* body : parentsFirst)
+        body->EndFrame();
+}
+
+void Solver2D::Regroup()
+{
+    std::map<std::uint64_t, std::vector<Collider2D*>> groups;
+    for (Body2D* body : world.bodies) {
+        groups[body->Serial()];
+        bodies.try_emplace(body->Serial(), *ground, body->node, body);
+    }
+    for (Collider2D* collider : world.colliders) {
+        const Ref<Body2D> body = collider->Body();
+        groups[body ? body->Serial() : collider->Serial()].push_back(collider);
+        if (!body)
+            bodies.try_emplace(collider->Serial(), *ground, collider->node, nullptr);
+    }
+    std::erase_if(bodies, [&](const auto& entry) { return !groups.contains(entry.first); });
+
+    parentsFirst.clear();
+    for (auto& [serial, body] : bodies) {
+        body.SetColliders(groups[serial]);
+        parentsFirst.push_back(&body);
+    }
+    std::ranges::stable_sort(parentsFirst, {}, [](const SolverBody2D* body) { return DepthInTree(body->GetNode()); });
+
+    for (auto& [serial, link] : links)
+        link.joint = nullptr;
+    for (Joint2D* joint : world.joints) {
+        Link& link = links[joint->Serial()];
+        link.joint = joint;
+        link.body = joint->node->Get<Body2D>().Get();
+    }
+    std::erase_if(links, [](const auto& entry) { return !entry.second.joint; });
+}
+
+b2Body* Solver2D::SolvedBody(const Body2D* body) const
+{
+    return body && body->IsLive() ? &bodies.at(body->Serial()).Solved() : nullptr;
+}
+
+int Solver2D::PullJoints()
+{
+    int count = 0;
+    for (auto& [serial, link] : links) {
+        const Ref<Body2D>& other = link.joint->connectedBody;
+        b2Body* connected = other.Id() == ObjectId() ? ground : SolvedBody(other.Get());
+        count += link.solved.Pull(*link.joint, link.body, SolvedBody(link.body), connected);
+    }
+    return count;
+}
+
+void Solver2D::Solve(int jointCount)
+{
+    int needed = 0;
+    for (const SolverBody2D* body : parentsFirst)
+        needed = std::max(needed, body->SubStepsNeeded());
+    if (needed == 0)
+        return;
+
+    const int least = jointCount == 0
+                          ? leastSubSteps
+                          : std::min(leastJointedSubSteps + jointCount / jointsPerSubStep, mostJointedSubSteps);
+    const int count = std::clamp(needed, least, mostSubSteps);
+    const float seconds = Time::stepSeconds / count;
+    for (int left = count; left > 0; --left) {
+        for (SolverBody2D* body : parentsFirst)
+            body->Steer(left * seconds, seconds);
+        solver->Step(seconds, velocityIterations, positionIterations);
+    }
+}
+
+} // namespace engine

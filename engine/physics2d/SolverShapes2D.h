@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/physics2d/Collider2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+/// Gives a solver's body the solid shapes of its colliders, and makes them anew when they change in the body's own
+/// frame.
+class SolverShapes2D {
+public:
+    void SetColliders(const std::vector<Collider2D*>& colliders);
+    /// The body's frame is given as the scene has it now. Returns whether the shapes were made anew.
+    bool Pull(b2Body& body, Vec2 position, float angle);
+
+    static Collider2D& ColliderOf(b2Fixture& fixture);
+    /// Spreads the mass evenly over the shapes; a pinned body has its centre at its own position.
+    static void SetMass(b2Body& body, float mass, bool isPinned);
+    /// Wakes what lies on or near the body, and what is joined to it.
+    static void WakeAround(b2Body& body);
+
+private:
+    /// A collider's axes and position in the body's frame.
+    struct Placement {
+        Vec2 xAxis;
+        Vec2 yAxis;
+        Vec2 position;
+
+        bool IsNear(const Placement& other) const;
+    };
+
+    struct Member {
+        Collider2D* collider;
+        std::uint64_t serial;
+        std::string layer;
+        bool isSolid = false;
+        std::uint32_t shapeVersion = 0;
+        std::uint32_t poseVersion = 0;
+        Placement placement;
+    };
+
+    /// Whether its solid shapes have changed.
+    static bool Refresh(Member& member, Vec2 position, float angle);
+
+    std::vector<Member> members;
+    bool isStale = false;
+};
+
+} // namespace engine
