@@ -124,19 +124,7 @@ std::optional<StoredAsset> Bundle::ReadStored(const std::string& name) const
 std::optional<BundleContent> Bundle::Read(const std::string& name) const
 {
     auto asset = ReadStored(name);
-    if (!asset)
-        return std::nullopt;
-    const uint64_t size = asset->entry.bytesSize + asset->entry.fieldsSize;
-    std::string plain = std::move(asset->stored);
-    if (plain.size() != size) {
-        const std::string packed = std::exchange(plain, std::string(size, '\0'));
-        if (ZSTD_decompress(plain.data(), size, packed.data(), packed.size()) != size)
-            return std::nullopt;
-    }
-    // The fields come last, so that the bytes need not be moved.
-    std::string fields = plain.substr(asset->entry.bytesSize);
-    plain.resize(asset->entry.bytesSize);
-    return BundleContent{std::move(fields), std::move(plain)};
+    return asset ? UnpackAsset(std::move(*asset)) : std::nullopt;
 }
 
 std::optional<std::string> Bundle::ReadRange(uint64_t offset, uint64_t size) const
@@ -162,6 +150,32 @@ StoredAsset StoreAsset(std::string name, std::string type, const BundleContent& 
     BundleEntry entry{std::move(name),      std::move(type), content.fields.size(),
                       content.bytes.size(), stored.size(),   Checksum(stored)};
     return {std::move(entry), std::move(stored)};
+}
+
+std::optional<BundleContent> UnpackAsset(StoredAsset asset)
+{
+    const uint64_t size = asset.entry.bytesSize + asset.entry.fieldsSize;
+    std::string plain = std::move(asset.stored);
+    if (plain.size() != size) {
+        const std::string packed = std::exchange(plain, std::string(size, '\0'));
+        if (ZSTD_decompress(plain.data(), size, packed.data(), packed.size()) != size)
+            return std::nullopt;
+    }
+    // The fields come last, so that the bytes need not be moved.
+    std::string fields = plain.substr(asset.entry.bytesSize);
+    plain.resize(asset.entry.bytesSize);
+    return BundleContent{std::move(fields), std::move(plain)};
+}
+
+BundleAddress AddressOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == path.npos)
+        return {"", std::string(path)};
+    std::string bundle(path.substr(0, path.find('/')));
+    for (char& letter : bundle)
+        letter = char(std::tolower(uint8_t(letter)));
+    return {bundle, std::string(path.substr(slash + 1))};
 }
 
 std::string BundleHead(const std::vector<BundleEntry>& entries)

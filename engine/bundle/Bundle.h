@@ -62,6 +62,16 @@ private:
 
 /// Packs an asset with this zstd level; 0 leaves it as it is.
 StoredAsset StoreAsset(std::string name, std::string type, const BundleContent& content, int compression);
+std::optional<BundleContent> UnpackAsset(StoredAsset asset);
+
+/// Where the asset of a path lies: in the bundle named after its first folder in lower case, under its last name.
+struct BundleAddress {
+    std::string bundle;
+    std::string name;
+
+    auto operator<=>(const BundleAddress&) const = default;
+};
+BundleAddress AddressOf(std::string_view path);
 
 /// The start of a bundle file. The stored assets follow it in the same order.
 std::string BundleHead(const std::vector<BundleEntry>& entries);

@@ -39,6 +39,8 @@ public:
     const SvgElement* Find(const std::string& id) const;
     /// The elements from a child of the root down to the one with this id; empty if the file has none.
     std::vector<const SvgElement*> Ancestry(const std::string& id) const;
+    /// The markup of everything that `markup` refers to, directly or not.
+    std::string DefinitionsFor(const std::string& markup) const;
 
     /// Draws exactly `area` of some markup, which may refer to anything in the file.
     Picture Draw(const std::string& markup, const Box& area, float density) const;
@@ -47,7 +49,6 @@ public:
 
 private:
     void Index(const SvgElement& element, bool isShared);
-    std::string DefinitionsFor(const std::string& markup) const;
 
     SvgElement root;
     SvgElement shared;

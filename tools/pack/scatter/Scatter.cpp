@@ -1,4 +1,4 @@
-#include "tools/pack/template/Scatter.h"
+#include "tools/pack/scatter/Scatter.h"
 
 #include "tools/pack/common/Dice.h"
 #include "tools/pack/sheet/Painter.h"
