@@ -7,7 +7,7 @@
 namespace pack {
 namespace {
 
-/// Sprites are laid out in blocks of this many texels with one block of padding, so that no two of them mix in the
+/// Sprites are laid out in blocks of this many texels with a clear block all round, so that no two of them mix in the
 /// first three mip levels.
 constexpr int block = 8;
 constexpr int pageBlocks = 2048 / block;
@@ -28,15 +28,11 @@ glm::ivec2 BlocksOf(const Sprite& sprite)
     return (glm::ivec2(sprite.picture.texels.width, sprite.picture.texels.height) + block - 1) / block + 2;
 }
 
-/// Copies a sprite onto the page, drawing its edges out into the padding.
 void Paste(AtlasPage& page, const AtlasPage::Slot& slot)
 {
     const Grid<Texel>& from = slot.sprite->picture.texels;
-    const glm::ivec2 end = (BlocksOf(*slot.sprite) - 1) * block;
-    for (int y = -block; y < end.y; ++y)
-        for (int x = -block; x < end.x; ++x)
-            page.texels.At(slot.corner.x + x, slot.corner.y + y) =
-                from.At(std::clamp(x, 0, from.width - 1), std::clamp(y, 0, from.height - 1));
+    for (int y = 0; y < from.height; ++y)
+        std::copy_n(&from.At(0, y), from.width, &page.texels.At(slot.corner.x, slot.corner.y + y));
 }
 
 /// Takes as many of the waiting sprites as fit, putting each where the skyline is lowest.

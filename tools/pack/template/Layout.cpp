@@ -124,7 +124,7 @@ ScatterItem ItemOf(Plan& plan, const Names& names)
         scatter.Refuse("a scattered node needs a sprite, a place or a size");
     ScatterItem item{.tilt = scatter.Find("tilt") ? float(scatter.At("tilt").Number()) : 0};
     item.outline = plan.place ? OutlineOn(plan, plan.sprite.value_or(*plan.place))
-                              : std::vector{Box::At(-plan.pivot * plan.size, plan.size).Corners()};
+                              : std::vector<Polygon>{Box::At(-plan.pivot * plan.size, plan.size).Corners()};
     const float angle = plan.Find("angle") ? float(plan.Find("angle")->Number()) : 0;
     for (Polygon& polygon : item.outline)
         for (Point& point : polygon)
