@@ -49,7 +49,7 @@ std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data, std::string_view p
 {
     const Data& fields = data.fields;
     const auto sprite = std::make_shared<Sprite>();
-    sprite->name = path.substr(path.find_last_of('/') + 1);
+    sprite->name = fields.Has("name") ? fields["name"].AsString() : path.substr(path.find_last_of('/') + 1);
     sprite->size = fields["size"].AsVec2();
     if (fields.Has("pivot"))
         sprite->pivot = fields["pivot"].AsVec2();

@@ -56,7 +56,7 @@ private:
         });
         // Left as it is, so that the game need not unpack it at every start.
         if (!options.font.empty())
-            assets.emplace_back(Where{options.font}, "fonts/default", "font", Data::Map(), ReadFile(options.font), Compression::None);
+            assets.emplace_back(Where{options.font}, "fonts/WenKai", "font", Data::Map(), ReadFile(options.font), Compression::None);
     }
 
     void CutSheets()
