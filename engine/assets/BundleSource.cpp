@@ -9,7 +9,8 @@ try {
     if (!content)
         return std::nullopt;
     const auto bytes = std::make_shared<const std::string>(std::move(content->bytes));
-    return AssetData{Data::FromJson(content->fields), {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, bytes};
+    return AssetData{
+        Data::FromJson(content->fields), {reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, bytes};
 } catch (const DataError&) {
     return std::nullopt;
 }

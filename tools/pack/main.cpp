@@ -1,6 +1,6 @@
 #include "tools/pack/common/Files.h"
-#include "tools/pack/pipeline/Pack.h"
 #include "tools/pack/common/SourceError.h"
+#include "tools/pack/pipeline/Pack.h"
 #include "tools/pack/preview/Preview.h"
 #include "tools/pack/sound/Sounds.h"
 

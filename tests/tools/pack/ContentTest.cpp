@@ -17,8 +17,9 @@ MATCHER_P2(IsAt, x, y, "")
     return std::abs(arg.x - x) < 0.011f && std::abs(arg.y - y) < 0.011f;
 }
 
-const std::string pan = "<g id='pan' data-pivot='120 560'><rect x='120' y='360' width='400' height='200' fill='#f00'/></g>"
-                        "<g id='egg'><rect x='300' y='400' width='100' height='60' fill='#fff'/></g>";
+const std::string pan =
+    "<g id='pan' data-pivot='120 560'><rect x='120' y='360' width='400' height='200' fill='#f00'/></g>"
+    "<g id='egg'><rect x='300' y='400' width='100' height='60' fill='#fff'/></g>";
 
 /// Whether the node's picture covers a point of the canvas.
 bool Covers(Ref<Node> node, Vec2 point)
@@ -89,7 +90,8 @@ TEST_F(PackTest, CutPiecesFillTheirPictureAndScatterWithoutTouching)
 {
     for (const std::string pattern : {"jigsaw 3 2", "shards 6", "tiles 6 1"}) {
         Draw("<defs><rect id='whole' x='720' y='1160' width='600' height='400'/></defs>"
-             "<g id='tray' data-box='0 1560 900 800'/><g id='piece' data-cut='#whole' data-into='" + pattern + "'/>");
+             "<g id='tray' data-box='0 1560 900 800'/><g id='piece' data-cut='#whole' data-into='" +
+             pattern + "'/>");
         Describe("children:\n  - {for: piece*, do: [{sprite: $}, {sprite: $, scatter: {in: tray, tilt: 10}}]}");
         ReleaseUnusedAssets();
         const Ref<Node> page = Open();
@@ -119,7 +121,8 @@ TEST_F(PackTest, TablesNameTheLevelsIconAndHintFrames)
     Describe("hint: {touches: 40, seconds: 45}");
     Write("assets/language.yaml", "简体中文: {/font: WenKai}");
     ASSERT_EQ(TryPack(), "");
-    EXPECT_EQ(ReadText("configfile/check"), R"({"100001":{"Id":100001,"Name":"试验","Icon":"icon_ProbePage","Page":"ProbePage","UI":true}})");
+    EXPECT_EQ(ReadText("configfile/check"),
+              R"({"100001":{"Id":100001,"Name":"试验","Icon":"icon_ProbePage","Page":"ProbePage","UI":true}})");
     EXPECT_EQ(ReadText("configfile/tishitiaojian"), "1,tipsProbePage_2,40,45,10");
     EXPECT_EQ(ReadText("configfile/NewLocalization"), R"({"简体中文":{"/font":"WenKai"}})");
     EXPECT_TRUE(LoadAsset<Sprite>("atles/ui/page/tipsSprites/tipsProbePage_02"));

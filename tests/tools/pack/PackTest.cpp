@@ -22,8 +22,11 @@ void ProbePage::Describe(Fields& fields)
 }
 
 PackTest::PackTest()
-    : folder(testing::TempDir() + "pack" + std::to_string(getpid()) + "/"),
-      options{.sources = folder, .output = folder + "out", .cache = folder + "cache", .schema = folder + "schema", .jobs = 2}
+    : folder(testing::TempDir() + "pack" + std::to_string(getpid()) + "/"), options{.sources = folder,
+                                                                                    .output = folder + "out",
+                                                                                    .cache = folder + "cache",
+                                                                                    .schema = folder + "schema",
+                                                                                    .jobs = 2}
 {
     Write("schema", DescribeComponents().ToJson());
     Write("levels/order.txt", "ProbePage\n");
@@ -44,8 +47,9 @@ void PackTest::Write(const std::string& file, const std::string& text)
 
 void PackTest::Draw(const std::string& markup)
 {
-    Write("levels/tap/probe/art.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1440 3120'>\n" + markup +
-                                          "<g id='icon' transform='translate(1600 0)'><rect width='300' height='300'/></g></svg>");
+    Write("levels/tap/probe/art.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1440 3120'>\n" + markup +
+              "<g id='icon' transform='translate(1600 0)'><rect width='300' height='300'/></g></svg>");
 }
 
 void PackTest::Describe(const std::string& yaml)

@@ -6,7 +6,8 @@ namespace pack {
 
 Asset::Asset(const Where& where, std::string path, std::string kind, const Data& fields, std::string bytes,
              Compression compression)
-    : where(where), stored(engine::StoreAsset(std::move(path), std::move(kind), {fields.ToJson(), std::move(bytes)}, int(compression)))
+    : where(where), stored(engine::StoreAsset(std::move(path), std::move(kind), {fields.ToJson(), std::move(bytes)},
+                                              int(compression)))
 {
 }
 

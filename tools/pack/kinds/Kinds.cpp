@@ -9,7 +9,8 @@ namespace {
 /// A shader is private to its folder, unless it lies among the shared assets.
 Assets CompileShader(const SourceFile& file, const std::string& text)
 {
-    const std::string path = file.folder.starts_with("assets") ? "shaders/" + file.stem : PrivatePath("shaders", file.folder, file.stem);
+    const std::string path =
+        file.folder.starts_with("assets") ? "shaders/" + file.stem : PrivatePath("shaders", file.folder, file.stem);
     return {{{file.path}, path, "shader", Data::Map(), text}};
 }
 

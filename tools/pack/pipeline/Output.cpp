@@ -18,7 +18,8 @@ Bundles Sorted(Assets assets)
     std::map<engine::BundleAddress, Asset*> byAddress;
     for (Asset& asset : assets) {
         const engine::BundleAddress address = engine::AddressOf(asset.Path());
-        if (address.name.empty() || address.bundle.empty() || address.bundle.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+        if (address.name.empty() || address.bundle.empty() ||
+            address.bundle.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
             throw SourceError(asset.where, "'" + asset.Path() + "' is no path of the form folder/name");
         if (const auto [first, isNew] = byAddress.emplace(address, &asset); !isNew)
             throw SourceError(asset.where, "the bundle '" + address.bundle + "' already has an asset '" + address.name +

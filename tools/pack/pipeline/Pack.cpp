@@ -52,11 +52,13 @@ private:
             const auto compile = [&] { return kind.compile(file, text); };
             if (kind.cachedBy.empty())
                 return compile();
-            return cache.Get(KeyOf({ModuleDigest(kind.cachedBy), file.folder, file.stem, file.extension, text}), file.path, compile);
+            return cache.Get(KeyOf({ModuleDigest(kind.cachedBy), file.folder, file.stem, file.extension, text}),
+                             file.path, compile);
         });
         // Left as it is, so that the game need not unpack it at every start.
         if (!options.font.empty())
-            assets.emplace_back(Where{options.font}, "fonts/WenKai", "font", Data::Map(), ReadFile(options.font), Compression::None);
+            assets.emplace_back(Where{options.font}, "fonts/WenKai", "font", Data::Map(), ReadFile(options.font),
+                                Compression::None);
     }
 
     void CutSheets()
@@ -67,7 +69,8 @@ private:
             const bool isBuiltin = std::ranges::any_of(sources.templates, [&](const TemplateSource& source) {
                 return source.file.folder == file.folder && engine::AddressOf(source.path).bundle == builtinBundle;
             });
-            sheets[i].emplace(file.path, sources.sharedDefinitions, PrivatePath(isBuiltin ? builtinBundle : "atles", file.folder, ""), cache);
+            sheets[i].emplace(file.path, sources.sharedDefinitions,
+                              PrivatePath(isBuiltin ? builtinBundle : "atles", file.folder, ""), cache);
         });
     }
 
@@ -109,7 +112,9 @@ private:
         std::vector<Names> names;
         for (const TemplateSource& source : sources.templates)
             names.emplace_back(catalog, source.file.folder);
-        Gather(names.size(), [&](size_t i) { return CompileTemplate(sources.templates[i].yaml, sources.templates[i].path, names[i], cache); });
+        Gather(names.size(), [&](size_t i) {
+            return CompileTemplate(sources.templates[i].yaml, sources.templates[i].path, names[i], cache);
+        });
 
         for (size_t i = 0; i < names.size(); ++i) {
             dependencies[engine::AddressOf(sources.templates[i].path).bundle].merge(std::set(names[i].BundlesUsed()));

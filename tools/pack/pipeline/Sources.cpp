@@ -24,7 +24,8 @@ TemplateSource LoadTemplate(const SourceFile& file)
 {
     TemplateSource source{file, Yaml::Load(file.path)};
     source.isLevel = file.stem == "level" && file.folder.starts_with("levels/");
-    source.path = source.isLevel ? "prefabs/ui/page/" + source.yaml.At("page").Text() : source.yaml.At("template").Text();
+    source.path =
+        source.isLevel ? "prefabs/ui/page/" + source.yaml.At("page").Text() : source.yaml.At("template").Text();
     return source;
 }
 
@@ -43,7 +44,8 @@ Sources FindSources(const std::string& root, const std::set<std::string>& onlyLe
     for (const fs::path& relative : files) {
         if (IsInLeftOutLevel(root, relative, onlyLevels))
             continue;
-        const SourceFile file{(root / relative).lexically_normal(), relative.parent_path(), relative.stem(), relative.extension()};
+        const SourceFile file{(root / relative).lexically_normal(), relative.parent_path(), relative.stem(),
+                              relative.extension()};
         const auto kind = std::ranges::find(FileKinds(), file.extension, &FileKind::extension);
         if (relative == "assets/art/defs.svg")
             sources.sharedDefinitions = file.path;

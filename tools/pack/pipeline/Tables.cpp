@@ -32,7 +32,8 @@ std::string ExportHint(PackedSheet& sheet, const std::string& page)
     std::string name = "tips" + page;
     std::erase(name, '_');
     for (int frame = 1; frame <= frames; ++frame)
-        sheet.Export(frameName(frame), "atles/ui/page/tipsSprites/" + name + (frames > 1 ? fmt::format("_{:02}", frame) : ""));
+        sheet.Export(frameName(frame),
+                     "atles/ui/page/tipsSprites/" + name + (frames > 1 ? fmt::format("_{:02}", frame) : ""));
     return frames == 0 ? "0" : frames == 1 ? name : fmt::format("{}_{}", name, frames);
 }
 
@@ -74,7 +75,8 @@ LevelRow DescribeLevel(const Yaml& level, PackedSheet* sheet)
         hint->AllowKeys({"touches", "seconds", "failures"});
         if (row.hintPicture == "0")
             hint->Refuse("a hint needs <g id=\"hint\" transform=\"translate(1600 400)\"> in art.svg");
-        for (const auto& [key, limit] : {std::pair("touches", &row.touches), {"seconds", &row.seconds}, {"failures", &row.failures}})
+        for (const auto& [key, limit] :
+             {std::pair("touches", &row.touches), {"seconds", &row.seconds}, {"failures", &row.failures}})
             if (const Yaml* value = hint->Find(key))
                 *limit = value->Integer();
     }
@@ -90,7 +92,8 @@ Assets LevelTables(const std::vector<LevelRow>& levels, const std::string& order
         Data record;
         record.Set("Id", id).Set("Name", level->title).Set("Icon", level->icon).Set("Page", level->page);
         table.Set(std::to_string(id), record.Set("UI", !level->isWorld));
-        hints.push_back(fmt::format("{},{},{},{},{}", table.Size(), level->hintPicture, level->touches, level->seconds, level->failures));
+        hints.push_back(fmt::format("{},{},{},{},{}", table.Size(), level->hintPicture, level->touches, level->seconds,
+                                    level->failures));
     }
     return {TextAsset(orderFile, "check", table.ToJson()),
             TextAsset(orderFile, "tishitiaojian", fmt::to_string(fmt::join(hints, "\n")))};

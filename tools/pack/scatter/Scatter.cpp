@@ -133,7 +133,8 @@ private:
     bool IsFree(int item, Cell cell) const
     {
         const Cell shift = cell - origin;
-        return std::ranges::none_of(footprints[item].cells, [&](Cell c) { return taken.At(c.x + shift.x, c.y + shift.y); });
+        return std::ranges::none_of(footprints[item].cells,
+                                    [&](Cell c) { return taken.At(c.x + shift.x, c.y + shift.y); });
     }
 
     void Mark(int item, bool isTaken)
@@ -181,7 +182,8 @@ private:
     void TryMove(int item, Cell cell)
     {
         const Box* tray = TrayAt(item, cell);
-        if (tray && Pressure(item, cell, *tray) < Pressure(item, at[item], *TrayAt(item, at[item])) && IsFree(item, cell))
+        if (tray && Pressure(item, cell, *tray) < Pressure(item, at[item], *TrayAt(item, at[item])) &&
+            IsFree(item, cell))
             at[item] = cell;
     }
 

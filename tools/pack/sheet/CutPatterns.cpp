@@ -76,7 +76,8 @@ void Relax(Polygon& sites, const Polygon& samples)
     std::vector<float> counts(sites.size());
     for (Point sample : samples) {
         const auto nearest =
-            std::ranges::min_element(sites, {}, [&](Point site) { return glm::distance(site, sample); }) - sites.begin();
+            std::ranges::min_element(sites, {}, [&](Point site) { return glm::distance(site, sample); }) -
+            sites.begin();
         sums[nearest] += sample;
         ++counts[nearest];
     }
@@ -129,7 +130,8 @@ Pattern JigsawPattern(const Box& box, int columns, int rows, unsigned seed)
     const auto interlock = [&](int cell, int side, int neighbour, bool bulges) {
         const Polygon& corners = cells[cell].edge;
         const bool isOdd = dice.Below(5) == 0;
-        const Polygon& own = sides[cell][side] = TabbedSide(corners[side], corners[side + 1], unit, bulges != isOdd ? 1 : -1, dice);
+        const Polygon& own = sides[cell][side] =
+            TabbedSide(corners[side], corners[side + 1], unit, bulges != isOdd ? 1 : -1, dice);
         sides[neighbour][(side + 2) % 4].assign(own.rbegin(), own.rend());
     };
 
@@ -166,7 +168,8 @@ Pattern ShardPattern(const Picture& picture, int count, unsigned seed)
 
     const Point size = picture.area.Size();
     const float unit = std::sqrt(size.x * size.y * float(stride)) / samplesPerSide;
-    std::ranges::sort(sites, {}, [&](Point site) { return std::pair(int((site.y - picture.area.min.y) / unit), site.x); });
+    std::ranges::sort(sites, {},
+                      [&](Point site) { return std::pair(int((site.y - picture.area.min.y) / unit), site.x); });
     Pattern pattern;
     for (Point site : sites) {
         Polygon cell = picture.area.Grown(unit / 4).Corners();

@@ -77,7 +77,8 @@ std::vector<Piece> CutByPattern(const SvgElement& group, const Picture& whole)
         Painter painter(cover);
         painter.Trace(edge);
         cairo_fill(painter);
-        pieces.push_back({group.Attribute("id") + std::to_string(pieces.size() + 1), &group, Covered(whole, cover), pivot});
+        pieces.push_back(
+            {group.Attribute("id") + std::to_string(pieces.size() + 1), &group, Covered(whole, cover), pivot});
     }
     return pieces;
 }

@@ -57,7 +57,8 @@ void MakeRecess(Picture& picture)
         const float shadow = 1 - wide.OrZero(x - fall * 2 / 3, y - fall);
         const float wall = 1 - narrow.OrZero(x + lip * 2 / 3, y + lip);
         const float inside = body.At(x, y);
-        return Shade(inside * (0.17f + 0.27f * shadow) * (1 - wall * (1 - shadow)), inside * 0.38f * wall * (1 - shadow));
+        return Shade(inside * (0.17f + 0.27f * shadow) * (1 - wall * (1 - shadow)),
+                     inside * 0.38f * wall * (1 - shadow));
     });
 }
 

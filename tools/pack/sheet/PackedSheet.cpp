@@ -124,7 +124,8 @@ Data SpriteFields(const AtlasPage& page, const AtlasPage::Slot& slot, const std:
     Data fields;
     fields.Set("name", shape.exportPath.empty() ? shape.name : engine::AddressOf(shape.exportPath).name);
     fields.Set("texture", texturePath);
-    fields.Set("rect", ListOf(slot.corner.x, page.texels.height - slot.corner.y - texels.height, texels.width, texels.height));
+    fields.Set("rect",
+               ListOf(slot.corner.x, page.texels.height - slot.corner.y - texels.height, texels.width, texels.height));
     fields.Set("size", ListOf(size.x, size.y)).Set("pivot", Point(share.x, 1 - share.y));
     fields.Set("border", BorderData(shape)).Set("place", ListOf(place.x, -place.y));
     fields.Set("outline", OutlineData(shape, shape.pivot)).Set("hull", PolygonData(InkHull(picture), shape.pivot));
@@ -174,7 +175,8 @@ void PackedSheet::Export(const std::string& name, const std::string& path)
 
 std::vector<Sprite> PackedSheet::Sprites(const SheetWishes& wishes) const
 {
-    const Assets pictures = cache->Get(key + "-texels", file, [&] { return StoredPictures(CutSheet(Drawing()), file); });
+    const Assets pictures =
+        cache->Get(key + "-texels", file, [&] { return StoredPictures(CutSheet(Drawing()), file); });
     std::vector<Sprite> sprites;
     for (size_t i = 0; i < shapes.size(); ++i)
         sprites.push_back({shapes[i], {TexelsFrom(pictures.at(i)), shapes[i].area}});
@@ -190,7 +192,8 @@ std::vector<Sprite> PackedSheet::Sprites(const SheetWishes& wishes) const
 Assets PackedSheet::Pack(const SheetWishes& wishes) const
 {
     const std::string pagePrefix = privatePrefix + std::filesystem::path(file).stem().string() + "#page";
-    std::string choices = fmt::format("{} {} / {}", pagePrefix, fmt::join(wishes.derived, " "), fmt::join(wishes.textures, " "));
+    std::string choices =
+        fmt::format("{} {} / {}", pagePrefix, fmt::join(wishes.derived, " "), fmt::join(wishes.textures, " "));
     for (const SpriteShape& shape : shapes)
         choices += "\n" + shape.exportPath;
 
@@ -199,10 +202,12 @@ Assets PackedSheet::Pack(const SheetWishes& wishes) const
         Assets assets;
         int number = 0;
         for (const AtlasPage& page : BuildAtlas(sprites)) {
-            const std::string path = page.slots.size() == 1 ? TexturePathOf(page.slots[0].sprite->shape) : pagePrefix + std::to_string(++number);
+            const std::string path = page.slots.size() == 1 ? TexturePathOf(page.slots[0].sprite->shape)
+                                                            : pagePrefix + std::to_string(++number);
             assets.push_back(TextureAsset(page, {file}, path));
             for (const AtlasPage::Slot& slot : page.slots)
-                assets.emplace_back(Where{file, slot.sprite->shape.line}, PathOf(slot.sprite->shape), "sprite", SpriteFields(page, slot, path));
+                assets.emplace_back(Where{file, slot.sprite->shape.line}, PathOf(slot.sprite->shape), "sprite",
+                                    SpriteFields(page, slot, path));
         }
         return assets;
     });

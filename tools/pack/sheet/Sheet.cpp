@@ -80,7 +80,8 @@ Sprite DrawGroup(const Svg& svg, const SvgElement& group, float density)
 {
     const std::string name = group.Attribute("id");
     if (name.empty())
-        throw SourceError(group.where, "this <" + group.tag + "> belongs to no sprite: give it an id or put it in a group");
+        throw SourceError(group.where,
+                          "this <" + group.tag + "> belongs to no sprite: give it an id or put it in a group");
     const std::optional<Box> box = group.Rectangle("data-box");
     if (box && group.tag == "g" && group.children.empty())
         return Describe(name, group, {{}, *box});
@@ -138,7 +139,8 @@ std::vector<Sprite> CutSheet(const Svg& svg, float zoom)
     std::set<std::string> names;
     for (const Sprite& sprite : sprites)
         if (!names.insert(sprite.shape.name).second)
-            throw SourceError({root.where.file, sprite.shape.line}, "two sprites are named '" + sprite.shape.name + "'");
+            throw SourceError({root.where.file, sprite.shape.line},
+                              "two sprites are named '" + sprite.shape.name + "'");
     return sprites;
 }
 

@@ -21,7 +21,8 @@ SvgElement Convert(const xmlNode& node, const std::string& file)
 {
     SvgElement element{.tag = ToString(node.name), .where = {file, int(xmlGetLineNo(&node))}};
     for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next)
-        element.attributes[ToString(attribute->name)] = attribute->children ? ToString(attribute->children->content) : "";
+        element.attributes[ToString(attribute->name)] =
+            attribute->children ? ToString(attribute->children->content) : "";
     for (const xmlNode* child = node.children; child; child = child->next) {
         if (child->type == XML_ELEMENT_NODE)
             element.children.push_back(Convert(*child, file));

@@ -35,15 +35,16 @@ Picture Svg::Draw(const std::string& markup, const Box& area, float density) con
     screen.attributes["overflow"] = "visible";
     std::string content = screen.Markup();
     content.replace(content.rfind('@'), 1, "<defs>" + DefinitionsFor(markup) + "</defs>" + markup);
-    const std::string document =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                    area.min.x, area.min.y, area.Size().x, area.Size().y, content);
+    const std::string document = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
+        area.min.x, area.min.y, area.Size().x, area.Size().y, content);
 
     Painter painter(picture);
     cairo_identity_matrix(painter);
     const RsvgRectangle viewport{0, 0, double(picture.texels.width), double(picture.texels.height)};
     GError* error = nullptr;
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)) {
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)) {
         rsvg_handle_render_document(handle, painter, &viewport, &error);
         g_object_unref(handle);
     }

@@ -87,7 +87,8 @@ void Arc(cairo_t* cairo, Point from, Point to, Point radii, float tilt, bool isL
     const double half = std::hypot(x, y), radius = std::max(half, 1.0);
     const double offset = std::sqrt(radius * radius - half * half) / half * (isLarge != sweeps ? 1 : -1);
     const double cx = y * offset, cy = -x * offset;
-    (sweeps ? cairo_arc : cairo_arc_negative)(cairo, cx, cy, radius, std::atan2(y - cy, x - cx), std::atan2(-y - cy, -x - cx));
+    (sweeps ? cairo_arc : cairo_arc_negative)(cairo, cx, cy, radius, std::atan2(y - cy, x - cx),
+                                              std::atan2(-y - cy, -x - cx));
     cairo_restore(cairo);
 }
 
@@ -99,7 +100,9 @@ void FollowPath(cairo_t* cairo, Scanner in)
             command = in.Letter();
         const char kind = char(std::toupper(command));
         const Point base = kind == command ? Point(0) : at, from = at;
-        const auto mirrored = [&](std::string_view after) { return after.find(previous) != after.npos ? 2.f * at - control : at; };
+        const auto mirrored = [&](std::string_view after) {
+            return after.find(previous) != after.npos ? 2.f * at - control : at;
+        };
         if (kind == 'M') {
             start = at = base + in.Pair();
             cairo_move_to(cairo, at.x, at.y);
@@ -134,7 +137,9 @@ void FollowPath(cairo_t* cairo, Scanner in)
 
 std::string PathDataOf(const SvgElement& shape)
 {
-    const auto number = [&](const char* name) { return " " + (shape.attributes.contains(name) ? shape.Attribute(name) : "0"); };
+    const auto number = [&](const char* name) {
+        return " " + (shape.attributes.contains(name) ? shape.Attribute(name) : "0");
+    };
     if (shape.tag == "line")
         return "M" + number("x1") + number("y1") + number("x2") + number("y2");
     return shape.Attribute(shape.tag == "path" ? "d" : "points");
@@ -149,7 +154,8 @@ Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt)
     if (data.empty())
         throw SourceError(askedAt, "the sheet has no path, polygon, polyline or line with the id '" + id + "'");
 
-    const std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    const std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1),
+                                                   cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
     cairo_set_tolerance(cairo.get(), flatness);
     for (const SvgElement* element : ancestry)
@@ -161,7 +167,8 @@ Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt)
     Polygon points;
     const auto isNear = [](Point a, Point b) { return glm::distance(a, b) < 0.1f; };
     for (int i = 0; i < path->num_data; i += path->data[i].header.length)
-        if (const Point point(path->data[i + 1].point.x, path->data[i + 1].point.y); points.empty() || !isNear(point, points.back()))
+        if (const Point point(path->data[i + 1].point.x, path->data[i + 1].point.y);
+            points.empty() || !isNear(point, points.back()))
             points.push_back(point);
     if (points.size() > 2 && isNear(points.front(), points.back()))
         points.pop_back();

@@ -62,7 +62,8 @@ std::pair<const PackedSheet*, SpriteShape> Names::FindSprite(const Yaml& name) c
     const size_t sign = name.Text().find('@');
     const std::string base = name.Text().substr(0, sign);
     std::pair<const PackedSheet*, const SpriteShape*> found;
-    if (const auto exported = catalog.exportedSprites.find(engine::AddressOf(base)); exported != catalog.exportedSprites.end())
+    if (const auto exported = catalog.exportedSprites.find(engine::AddressOf(base));
+        exported != catalog.exportedSprites.end())
         found = exported->second;
     for (const PackedSheet* sheet : sheets)
         if (const SpriteShape* shape = sheet->Find(base))
@@ -95,7 +96,8 @@ std::string Names::OtherPath(const std::string& kind, const Yaml& name) const
     if (const auto own = defined.find({kind, name.Text()}); own != defined.end())
         return own->second;
     for (const std::string& path : {PrivatePath(kind + "s", folder, name.Text()), name.Text()})
-        if (const auto found = catalog.assets.find(engine::AddressOf(path)); found != catalog.assets.end() && found->second.kind == kind)
+        if (const auto found = catalog.assets.find(engine::AddressOf(path));
+            found != catalog.assets.end() && found->second.kind == kind)
             return path;
     for (const auto& [address, entry] : catalog.assets)
         if (address.name == name.Text() && entry.kind == kind)

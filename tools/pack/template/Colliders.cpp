@@ -90,10 +90,14 @@ ColliderSource CompileColliderShape(const Yaml& source, const Plan& plan, Names&
             result.otherFields.items.push_back(entry);
         else if (entry.Is("true") && entry.key != "offset")
             Fit(entry.key, OwnOutline(entry, plan), plan, result.shape);
-        else if (entry.key == "outline" || entry.key == "hull" || (entry.IsScalar() && !entry.AsNumber() && entry.key != "offset"))
+        else if (entry.key == "outline" || entry.key == "hull" ||
+                 (entry.IsScalar() && !entry.AsNumber() && entry.key != "offset"))
             Fit(entry.key, OutlineOn(plan, names.Shape(entry)), plan, result.shape);
         else if (entry.IsMap())
-            result.shape.Set(entry.key, FieldCompiler(plan, names).Value(entry, depth->second == 2 ? Data().Set("list", "vec2") : Data(depth->second == 1 ? "vec2" : "float")));
+            result.shape.Set(entry.key,
+                             FieldCompiler(plan, names)
+                                 .Value(entry, depth->second == 2 ? Data().Set("list", "vec2")
+                                                                  : Data(depth->second == 1 ? "vec2" : "float")));
         else
             result.shape.Set(entry.key, Lengths(entry, plan, depth->second));
     }

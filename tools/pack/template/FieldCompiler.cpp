@@ -10,7 +10,8 @@ Data FieldCompiler::Struct(const Yaml& values, const Data& schema, const std::st
     Data fields = Data::Map();
     for (const Yaml& entry : values.Entries()) {
         if (!schema.Has(entry.key))
-            entry.Refuse(fmt::format("{} has no field '{}'; it has {}", owner, entry.key, fmt::join(schema.Keys(), ", ")));
+            entry.Refuse(
+                fmt::format("{} has no field '{}'; it has {}", owner, entry.key, fmt::join(schema.Keys(), ", ")));
         fields.Set(entry.key, Value(entry, schema[entry.key]));
     }
     return fields;

@@ -64,7 +64,8 @@ void WritePose(const Plan& plan, glm::vec3 position, Data& node)
         node.Set("position", ListOf(position.x, position.y, position.z));
 
     std::vector<float> angles = plan.Find("rotation") ? plan.Find("rotation")->Numbers(3, 3) : std::vector<float>(3);
-    angles[2] += float(plan.Find("angle") ? plan.Find("angle")->Number() : 0) + (plan.scattered ? plan.scattered->angle : 0);
+    angles[2] +=
+        float(plan.Find("angle") ? plan.Find("angle")->Number() : 0) + (plan.scattered ? plan.scattered->angle : 0);
     if (angles != std::vector<float>(3))
         node.Set("rotation", ListOf(angles[0], angles[1], angles[2]));
     if (const glm::vec3 scale = plan.Scale(); scale != glm::vec3(1))

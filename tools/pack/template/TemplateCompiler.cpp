@@ -12,14 +12,15 @@ namespace {
 
 void CheckKeys(const Plan& plan)
 {
-    static const std::set<std::string> nodeKeys{
-        "name",  "sprite", "place", "at",     "pos",      "scatter", "z",    "angle", "rotation",
-        "scale", "size",   "pivot", "anchor", "active",   "tag",     "layer", "tint", "hit",
-        "order", "body",   "text",  "rig",    "collider", "trigger", "children"};
+    static const std::set<std::string> nodeKeys{"name",  "sprite",   "place",   "at",      "pos",   "scatter", "z",
+                                                "angle", "rotation", "scale",   "size",    "pivot", "anchor",  "active",
+                                                "tag",   "layer",    "tint",    "hit",     "order", "body",    "text",
+                                                "rig",   "collider", "trigger", "children"};
     static const std::set<std::string> rootKeys{"template", "page", "hint", "world"};
     for (const Yaml& entry : plan.source->Entries()) {
         const bool isSection = std::ranges::count(SectionKinds(), entry.key, &SectionKind::key) > 0;
-        if (!nodeKeys.contains(entry.key) && !NamesComponent(entry.key) && (plan.parent || !(isSection || rootKeys.contains(entry.key))))
+        if (!nodeKeys.contains(entry.key) && !NamesComponent(entry.key) &&
+            (plan.parent || !(isSection || rootKeys.contains(entry.key))))
             entry.Refuse("unknown key '" + entry.key + "'");
     }
 }
