@@ -12,7 +12,7 @@ class Text;
 /// One line that the player types, pastes or composes with an input method. Tab goes on to the next field beside it.
 class TextInput : public Widget, public PressHandler, public TypingHandler {
 public:
-    /// Shows the line; the child "Text" unless set. It should be aligned left and should not wrap.
+    /// Shows the line; the child "Text" unless set. As much as fits its width is shown.
     Ref<Text> label;
     /// Active while the line is empty; the child "Placeholder" unless set.
     Ref<Node> placeholder;

@@ -1,0 +1,66 @@
+#include "engine/input/ColliderPicking.h"
+
+#include "engine/input/Delivery.h"
+#include "engine/input/Handlers.h"
+#include "engine/physics2d/Body2D.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+namespace {
+
+constexpr float sameDistance = 1e-4f;
+
+struct Hit {
+    Ref<Node> node;
+    float distance = 0;
+};
+
+template <class Body>
+Ref<Node> Receiver(Ref<Node> node)
+{
+    const Ref<Body> body = NearestLiveBody<Body>(node);
+    return body && !Handles<ColliderPointerHandler>(*node) ? body->node : node;
+}
+
+std::vector<Hit> HitsAt(Vec2 position)
+{
+    std::vector<Hit> hits;
+    for (const Ref<Collider2D>& collider : Physics2D::Colliders()) {
+        const Ray ray = Camera::ViewOf(Camera::Of(collider->node)).ScreenRay(position);
+        const float distance = (collider->node->Position().z - ray.origin.z) / ray.direction.z;
+        if (std::isfinite(distance) && distance >= 0 && collider->Contains(ray.At(distance)))
+            hits.push_back({Receiver<Body2D>(collider->node), distance});
+    }
+    return hits;
+}
+
+Ref<Node> DrawnInFront(const std::vector<Hit>& hits)
+{
+    const DrawOrder order;
+    for (auto item = order.items.rbegin(); item != order.items.rend(); ++item)
+        for (Ref<Node> node = item->drawable->node; node; node = node->Parent())
+            if (std::ranges::find(hits, node, &Hit::node) != hits.end())
+                return node;
+    return hits.back().node;
+}
+
+} // namespace
+
+Ref<Node> ColliderNodeAt(Vec2 position, Ref<Node> scope)
+{
+    std::vector<Hit> hits = HitsAt(position);
+    std::erase_if(hits, [&](const Hit& hit) { return !hit.node->IsWithin(scope); });
+    if (hits.empty())
+        return {};
+    const float nearest = std::ranges::min(hits, {}, &Hit::distance).distance;
+    std::erase_if(hits, [&](const Hit& hit) {
+        return hit.distance > nearest + sameDistance || !Handles<ColliderPointerHandler>(*hit.node);
+    });
+    return hits.empty() ? nullptr : DrawnInFront(hits);
+}
+
+} // namespace engine
