@@ -29,4 +29,7 @@ private:
     float match = 0;
 };
 
+/// The length of a canvas unit in a node's space: 1 on a canvas, a hundredth in the world.
+float CanvasUnitAt(Ref<Node> node);
+
 } // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/skeleton/AnimationPlayer.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+/// How many times the moment `at` of the entry's animation has come by `time`.
+int Passes(const TrackEntry& entry, float at, float time)
+{
+    if (time < at)
+        return 0;
+    return entry.loops && entry.animation.seconds > 0 ? 1 + static_cast<int>((time - at) / entry.animation.seconds) : 1;
+}
+
+BonePose Blend(const BonePose& from, const BonePose& to, float share)
+{
+    return {Mix(from.shift, to.shift, share), to.angle + DeltaAngle(to.angle, from.angle) * (1 - share),
+            Mix(from.scale, to.scale, share), Mix(from.color, to.color, share), to.sprite};
+}
+
+} // namespace
+
+/// Advances the scene's players, after its tweens.
+class AnimationRunner : public SceneModule {
+public:
+    struct Entry {
+        Ref<Component> host;
+        AnimationPlayer* player;
+        const bool* isUnscaled;
+    };
+
+    void Run(Phase phase) override
+    {
+        if (phase != Phase::Animation)
+            return;
+        std::erase_if(entries, [](const Entry& entry) { return !entry.host; });
+        for (const Entry& entry : std::vector(entries))
+            if (entry.host && entry.host->IsLive())
+                Guarded(*entry.host, [&] { entry.player->Advance(*entry.isUnscaled ? Time::frameSeconds : Time::Delta()); });
+    }
+
+    std::vector<Entry> entries;
+};
+
+void AnimationPlayer::AdvanceWhileLive(Ref<Component> host, const bool* isUnscaled)
+{
+    auto& entries = Scene::Current().Module<AnimationRunner>().entries;
+    if (std::ranges::count(entries, host, &AnimationRunner::Entry::host) == 0)
+        entries.push_back({host, this, isUnscaled});
+}
+
+float TrackEntry::AnimationTime() const { return loops ? Wrap(time, animation.seconds) : Clamp(time, 0, animation.seconds); }
+
+void EntryCompletion::await_suspend(Routine::Coroutine waiting) const
+{
+    Callback<> wake = Routine::Park(waiting);
+    if (entry)
+        entry->onComplete.Add(std::move(wake));
+}
+
+const Rig& AnimationPlayer::LoadedRig() const { return rig ? *rig : throw std::logic_error("there is no rig to play"); }
+
+Ref<TrackEntry> AnimationPlayer::Play(std::string_view name, bool loops, int track)
+{
+    const Animation& animation = LoadedRig().AnimationNamed(name);
+    if (Current(track))
+        BeginMix(Current(track)->animation, animation);
+    TrackAt(track).clear();
+    TrackAt(track).push_back(std::make_unique<TrackEntry>(animation, loops));
+    UpdatePoses();
+    return Current(track);
+}
+
+Ref<TrackEntry> AnimationPlayer::Queue(std::string_view name, bool loops, float delay, int track)
+{
+    if (!Current(track))
+        return Play(name, loops, track);
+    const TrackEntry& before = *TrackAt(track).back();
+    const float length = before.animation.seconds;
+    auto entry = std::make_unique<TrackEntry>(rig->AnimationNamed(name), loops);
+    entry->delay = delay > 0 ? delay : length * (before.loops ? 1 + Passes(before, length, before.time) : 1);
+    return TrackAt(track).emplace_back(std::move(entry)).get();
+}
+
+Ref<TrackEntry> AnimationPlayer::Current(int track) const { return tracks.at(track).empty() ? nullptr : tracks[track].front().get(); }
+
+void AnimationPlayer::ClearTrack(int track)
+{
+    TrackAt(track).clear();
+    mixSeconds = 0;
+}
+
+void AnimationPlayer::ResetPose()
+{
+    poses.clear();
+    if (rig)
+        for (const Rig::Bone& bone : rig->bones)
+            poses.push_back(bone.rest);
+}
+
+void AnimationPlayer::Reset()
+{
+    for (int track = 0; track < trackCount; ++track)
+        ClearTrack(track);
+    ResetPose();
+}
+
+void AnimationPlayer::SetMix(std::string_view from, std::string_view to, float seconds)
+{
+    const MixTime mix{&LoadedRig().AnimationNamed(from), &rig->AnimationNamed(to), seconds};
+    std::erase_if(mixTimes, [&](const MixTime& old) { return old.from == mix.from && old.to == mix.to; });
+    mixTimes.push_back(mix);
+}
+
+void AnimationPlayer::Advance(float seconds)
+{
+    seconds *= timeScale;
+    mixElapsed += std::abs(seconds);
+    for (int track = 0; track < trackCount; ++track)
+        if (const Ref<TrackEntry> entry = Current(track))
+            entry->time += seconds * entry->timeScale;
+    if (std::ranges::any_of(tracks, [](const Track& track) { return !track.empty(); }))
+        UpdatePoses();
+    for (int track = 0; track < trackCount; ++track)
+        if (Current(track))
+            FollowUp(track);
+}
+
+void AnimationPlayer::FollowUp(int index)
+{
+    const Ref<TrackEntry> entry = Current(index);
+    Report(entry);
+
+    Track& track = TrackAt(index);
+    if (entry && track.size() > 1 && entry->time >= track[1]->delay) {
+        BeginMix(entry->animation, track[1]->animation);
+        track.erase(track.begin());
+    }
+}
+
+void AnimationPlayer::Report(Ref<TrackEntry> entry)
+{
+    // Any of the callbacks may replace the entry.
+    const float now = entry->time;
+    const float before = std::exchange(entry->reportedTime, now);
+    const auto hasPassed = [&](float at) { return entry && Passes(*entry, at, now) > Passes(*entry, at, before); };
+
+    const Animation& animation = entry->animation;
+    for (const Animation::Event& event : animation.events) {
+        if (hasPassed(event.time)) {
+            entry->onEvent(event.name);
+            onEvent(event.name);
+        }
+    }
+    if (hasPassed(animation.seconds)) {
+        entry->onComplete();
+        onComplete(animation);
+    }
+}
+
+void AnimationPlayer::BeginMix(const Animation& from, const Animation& to)
+{
+    const auto set = std::ranges::find_if(mixTimes, [&](const MixTime& mix) { return mix.from == &from && mix.to == &to; });
+    mixSeconds = set == mixTimes.end() ? rig->mix : set->seconds;
+    mixElapsed = 0;
+    mixedFrom = poses;
+}
+
+void AnimationPlayer::UpdatePoses()
+{
+    ResetPose();
+    for (int track = 0; track < trackCount; ++track)
+        if (const Ref<TrackEntry> entry = Current(track))
+            for (const Curve& curve : entry->animation.curves)
+                curve.Apply(entry->AnimationTime(), poses[curve.bone]);
+    if (mixElapsed < mixSeconds)
+        for (std::size_t bone = 0; bone < poses.size(); ++bone)
+            poses[bone] = Blend(mixedFrom[bone], poses[bone], mixElapsed / mixSeconds);
+    OnPosed();
+}
+
+} // namespace engine

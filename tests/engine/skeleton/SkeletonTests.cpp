@@ -1,0 +1,103 @@
+#include "engine/skeleton/Animator.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/scene/Time.h"
+#include "tests/support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// An arm that slides 100 to the right in "reach", with the event "half" on the way, and stands at -100 in "rest".
+std::shared_ptr<Rig> ArmRig()
+{
+    const auto slide = [](float from, float to) {
+        return std::vector{Curve{0, Curve::Channel::X, {{0, from, Ease::Linear}, {1, to, Ease::Linear}}}};
+    };
+    return std::make_shared<Rig>(Rig{.bones = {{"arm"}},
+                                     .drawOrder = {0},
+                                     .animations = {{"reach", 1, slide(0, 100), {{0.5f, "half"}}}, {"rest", 1, slide(-100, -100)}}});
+}
+
+class Skeletons : public SceneTest {
+protected:
+    Skeletons()
+    {
+        skeleton->rig = ArmRig();
+        skeleton->onEvent.Add(root, [this](const std::string& name) { heard.push_back(name); });
+        skeleton->onComplete.Add(root, [this](const Animation& done) { heard.push_back(done.name); });
+    }
+
+    float ArmX() const { return skeleton->BonePoses().at(0).shift.x; }
+
+    Ref<Skeleton> skeleton = root->AddChild("figure")->Add<Skeleton>();
+    std::vector<std::string> heard;
+};
+
+TEST_F(Skeletons, ReportEventsAndCompletionOncePerLoopAndGoOnToTheQueue)
+{
+    skeleton->Play("reach", true);
+    RunSeconds(1.2f);
+    skeleton->Queue("rest");
+    RunSeconds(4);
+    EXPECT_THAT(heard, ElementsAre("half", "reach", "half", "reach", "rest"));
+    EXPECT_EQ(skeleton->CurrentName(), "rest");
+}
+
+TEST_F(Skeletons, AReplacedEntryNeverCompletesEvenWhenItsOwnEventReplacesIt)
+{
+    const Ref<TrackEntry> entry = skeleton->Play("reach");
+    entry->onEvent.Add(root, [this](auto&) { skeleton->Play("rest")->timeScale = 0; });
+    entry->time = 5;
+    RunSeconds(2);
+    EXPECT_FALSE(entry);
+    EXPECT_THAT(heard, ElementsAre("half"));
+}
+
+TEST_F(Skeletons, RunBackwardsSilently)
+{
+    const Ref<TrackEntry> entry = skeleton->Play("reach");
+    RunSeconds(0.9f);
+    heard.clear();
+    entry->timeScale = -1;
+    RunSeconds(0.6f);
+    EXPECT_NEAR(ArmX(), 30, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(ArmX(), 0);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(Skeletons, CrossFadeUnlessTheTrackWasCleared)
+{
+    skeleton->SetMix("reach", "rest", 1);
+    skeleton->Play("reach");
+    RunSeconds(1.1f);
+    skeleton->Play("rest");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(ArmX(), 0, 0.1f);
+    skeleton->ClearTrack();
+    skeleton->Play("rest");
+    EXPECT_EQ(ArmX(), -100);
+}
+
+TEST_F(Skeletons, AnAnimatorMovesNodesOnUnscaledTimeAndThenLetsGo)
+{
+    const Ref<Node> window = root->AddChild("window", false);
+    const Ref<Node> arm = window->AddChild("arm");
+    arm->SetX(5);
+    const Ref<Animator> animator = window->Add<Animator>();
+    animator->rig = ArmRig();
+    animator->animation = "reach";
+    animator->isUnscaled = true;
+    window->SetActive(true);
+    Time::SetScale(0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(arm->Position().x, 105);
+    arm->SetX(0);
+    RunFrames(1);
+    EXPECT_EQ(arm->Position().x, 0);
+}
+
+} // namespace
+} // namespace engine
