@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace engine {
 

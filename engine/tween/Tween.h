@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 namespace engine {
 

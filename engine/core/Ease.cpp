@@ -1,4 +1,4 @@
-#include "engine/tween/Ease.h"
+#include "engine/core/Ease.h"
 
 #include <string>
 
