@@ -11,7 +11,8 @@ public:
     std::vector<Vec3> points;
     /// Whether the points are in the world rather than in the node's space.
     bool isWorld = true;
-    /// In canvas units, a hundred to the world's one. It keeps its first width and colour to the end unless these are set.
+    /// In canvas units, a hundred to the world's one. It keeps its first width and colour to the end unless these are
+    /// set.
     float width = 10;
     std::optional<float> endWidth;
     std::optional<Color> endColor;

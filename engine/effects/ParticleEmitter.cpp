@@ -13,7 +13,10 @@ namespace {
 constexpr int mostParticles = 2000;
 constexpr float unit = 1 / canvasUnitsPerWorldUnit;
 
-float Within(Vec2 range) { return Random::Float(range.x, range.y); }
+float Within(Vec2 range)
+{
+    return Random::Float(range.x, range.y);
+}
 
 } // namespace
 
@@ -66,8 +69,9 @@ void ParticleEmitter::Emit(int count)
     for (int i = 0; i < count && Count() < mostParticles; ++i) {
         const Vec2 offset = Vec2{Within({-0.5f, 0.5f}), Within({-0.5f, 0.5f})} * area * unit;
         const Vec3 heading(Direction(direction + Within({-spread, spread})), 0);
-        particles.push_back({node->Position() + node->Rotation() * Vec3(offset, 0), node->Rotation() * heading * Within(speed) * unit,
-                             Within(life), Within(scale), Within(spin), Within({0, 360}), Random::Pick(sprites),
+        particles.push_back({node->Position() + node->Rotation() * Vec3(offset, 0),
+                             node->Rotation() * heading * Within(speed) * unit, Within(life), Within(scale),
+                             Within(spin), Within({0, 360}), Random::Pick(sprites),
                              colors.empty() ? Color() : Random::Pick(colors)});
     }
 }
@@ -123,7 +127,8 @@ void ParticleEmitter::Draw(Painter& painter) const
         const float share = InverseLerp(0, particle.life, particle.age);
         const float angle = spin == Vec2() ? AngleOf(particle.velocity) : particle.angle;
         const Vec2 axis = Direction(angle) * particle.scale * Mix(1.f, endScale, share) * unit;
-        painter.matrix = Mat4(Vec4(axis, 0, 0), Vec4(-axis.y, axis.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(particle.position, 1));
+        painter.matrix =
+            Mat4(Vec4(axis, 0, 0), Vec4(-axis.y, axis.x, 0, 0), Vec4(0, 0, 1, 0), Vec4(particle.position, 1));
         const float alpha = particle.color.a * (1 - InverseLerp(1 - fade, 1, share));
         painter.DrawSprite(*particle.sprite, particle.sprite->Bounds(), particle.color.WithAlpha(alpha));
     }

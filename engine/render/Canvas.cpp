@@ -54,6 +54,9 @@ void Canvas::Fit()
         node->SetPosition(centre);
 }
 
-float CanvasUnitAt(Ref<Node> node) { return node->GetAbove<Canvas>() ? 1 : 1 / canvasUnitsPerWorldUnit; }
+float CanvasUnitAt(Ref<Node> node)
+{
+    return node->GetAbove<Canvas>() ? 1 : 1 / canvasUnitsPerWorldUnit;
+}
 
 } // namespace engine

@@ -38,7 +38,8 @@ public:
         std::erase_if(entries, [](const Entry& entry) { return !entry.host; });
         for (const Entry& entry : std::vector(entries))
             if (entry.host && entry.host->IsLive())
-                Guarded(*entry.host, [&] { entry.player->Advance(*entry.isUnscaled ? Time::frameSeconds : Time::Delta()); });
+                Guarded(*entry.host,
+                        [&] { entry.player->Advance(*entry.isUnscaled ? Time::frameSeconds : Time::Delta()); });
     }
 
     std::vector<Entry> entries;
@@ -51,7 +52,10 @@ void AnimationPlayer::AdvanceWhileLive(Ref<Component> host, const bool* isUnscal
         entries.push_back({host, this, isUnscaled});
 }
 
-float TrackEntry::AnimationTime() const { return loops ? Wrap(time, animation.seconds) : Clamp(time, 0, animation.seconds); }
+float TrackEntry::AnimationTime() const
+{
+    return loops ? Wrap(time, animation.seconds) : Clamp(time, 0, animation.seconds);
+}
 
 void EntryCompletion::await_suspend(Routine::Coroutine waiting) const
 {
@@ -60,7 +64,10 @@ void EntryCompletion::await_suspend(Routine::Coroutine waiting) const
         entry->onComplete.Add(std::move(wake));
 }
 
-const Rig& AnimationPlayer::LoadedRig() const { return rig ? *rig : throw std::logic_error("there is no rig to play"); }
+const Rig& AnimationPlayer::LoadedRig() const
+{
+    return rig ? *rig : throw std::logic_error("there is no rig to play");
+}
 
 Ref<TrackEntry> AnimationPlayer::Play(std::string_view name, bool loops, int track)
 {
@@ -84,7 +91,10 @@ Ref<TrackEntry> AnimationPlayer::Queue(std::string_view name, bool loops, float 
     return TrackAt(track).emplace_back(std::move(entry)).get();
 }
 
-Ref<TrackEntry> AnimationPlayer::Current(int track) const { return tracks.at(track).empty() ? nullptr : tracks[track].front().get(); }
+Ref<TrackEntry> AnimationPlayer::Current(int track) const
+{
+    return tracks.at(track).empty() ? nullptr : tracks[track].front().get();
+}
 
 void AnimationPlayer::ClearTrack(int track)
 {
@@ -162,7 +172,8 @@ void AnimationPlayer::Report(Ref<TrackEntry> entry)
 
 void AnimationPlayer::BeginMix(const Animation& from, const Animation& to)
 {
-    const auto set = std::ranges::find_if(mixTimes, [&](const MixTime& mix) { return mix.from == &from && mix.to == &to; });
+    const auto set =
+        std::ranges::find_if(mixTimes, [&](const MixTime& mix) { return mix.from == &from && mix.to == &to; });
     mixSeconds = set == mixTimes.end() ? rig->mix : set->seconds;
     mixElapsed = 0;
     mixedFrom = poses;

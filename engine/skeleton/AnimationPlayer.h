@@ -40,9 +40,13 @@ struct EntryCompletion {
     void await_suspend(Routine::Coroutine waiting) const;
     void await_resume() const {}
 };
-inline EntryCompletion operator co_await(Ref<TrackEntry> entry) { return {entry}; }
+inline EntryCompletion operator co_await(Ref<TrackEntry> entry)
+{
+    return {entry};
+}
 
-/// Plays a rig's animations on numbered tracks, of which the higher override the lower. Skeleton and Animator are players.
+/// Plays a rig's animations on numbered tracks, of which the higher override the lower. Skeleton and Animator are
+/// players.
 class AnimationPlayer {
 public:
     /// Replaces what plays and what is queued. An unknown name throws.

@@ -28,7 +28,10 @@ void Animator::OnAssemble()
         Play(animation, loops);
 }
 
-void Animator::OnEnable() { AdvanceWhileLive(this, &isUnscaled); }
+void Animator::OnEnable()
+{
+    AdvanceWhileLive(this, &isUnscaled);
+}
 
 void Animator::OnPosed()
 {

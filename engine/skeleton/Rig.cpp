@@ -25,7 +25,8 @@ Rig::Bone DecodeBone(const Data& data, const Rig& rig)
 
 Curve DecodeCurve(const Data& data, const Rig& rig)
 {
-    constexpr std::string_view channels[] = {"x", "y", "angle", "scaleX", "scaleY", "red", "green", "blue", "alpha", "sprite"};
+    constexpr std::string_view channels[] = {"x",   "y",     "angle", "scaleX", "scaleY",
+                                             "red", "green", "blue",  "alpha",  "sprite"};
     const int channel = std::ranges::find(channels, data["channel"].AsString()) - channels;
     Curve curve{IndexBelow(data["bone"].AsInt(), rig.bones.size()),
                 static_cast<Curve::Channel>(IndexBelow(channel, std::size(channels)))};
@@ -37,10 +38,12 @@ Curve DecodeCurve(const Data& data, const Rig& rig)
     return curve.keys.empty() ? throw DataError("a curve has no keys") : curve;
 }
 
-template <class List> int IndexOfName(const List& list, std::string_view name, const char* what)
+template <class List>
+int IndexOfName(const List& list, std::string_view name, const char* what)
 {
     const auto found = std::ranges::find(list, name, &List::value_type::name);
-    return found != list.end() ? found - list.begin() : throw std::out_of_range(fmt::format("no {} \"{}\"", what, name));
+    return found != list.end() ? found - list.begin()
+                               : throw std::out_of_range(fmt::format("no {} \"{}\"", what, name));
 }
 
 } // namespace
@@ -88,8 +91,14 @@ std::shared_ptr<Rig> Rig::Decode(const AssetData& data, std::string_view)
     return rig;
 }
 
-const Animation& Rig::AnimationNamed(std::string_view name) const { return animations[IndexOfName(animations, name, "animation")]; }
+const Animation& Rig::AnimationNamed(std::string_view name) const
+{
+    return animations[IndexOfName(animations, name, "animation")];
+}
 
-int Rig::BoneNamed(std::string_view name) const { return IndexOfName(bones, name, "bone"); }
+int Rig::BoneNamed(std::string_view name) const
+{
+    return IndexOfName(bones, name, "bone");
+}
 
 } // namespace engine

@@ -27,7 +27,10 @@ void Skeleton::OnAssemble()
         Play(animation, loops);
 }
 
-void Skeleton::OnEnable() { AdvanceWhileLive(this, &isUnscaled); }
+void Skeleton::OnEnable()
+{
+    AdvanceWhileLive(this, &isUnscaled);
+}
 
 std::vector<Skeleton::PlacedBone> Skeleton::PlaceBones(float unit) const
 {
@@ -38,8 +41,9 @@ std::vector<Skeleton::PlacedBone> Skeleton::PlaceBones(float unit) const
         const Rig::Bone& bone = rig->bones[i];
         const BonePose& pose = BonePoses()[i];
         const PlacedBone above = bone.parent == Rig::noParent ? origin : placed[bone.parent];
-        const Mat4 local(Vec4(Direction(pose.angle) * pose.scale.x, 0, 0), Vec4(Direction(pose.angle + 90) * pose.scale.y, 0, 0),
-                         Vec4(0, 0, 1, 0), Vec4(bone.position + pose.shift, 0, 1));
+        const Mat4 local(Vec4(Direction(pose.angle) * pose.scale.x, 0, 0),
+                         Vec4(Direction(pose.angle + 90) * pose.scale.y, 0, 0), Vec4(0, 0, 1, 0),
+                         Vec4(bone.position + pose.shift, 0, 1));
         placed.push_back({above.matrix * local, above.color * pose.color,
                           pose.sprite == BonePose::noSprite ? nullptr : rig->sprites[pose.sprite].get()});
     }

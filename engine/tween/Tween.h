@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ease.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Routine.h"
-#include "engine/core/Ease.h"
 
 namespace engine {
 

@@ -18,7 +18,8 @@ protected:
     virtual void LevelCheckWin() = 0;
 
     using NameFilter = bool (*)(const std::string& name);
-    /// The usual rule: wins when every piece among the children of `holder` is in place, or every one that passes the filter.
+    /// The usual rule: wins when every piece among the children of `holder` is in place, or every one that passes the
+    /// filter.
     void WinIfPiecesAreOk(Ref<Node> holder, NameFilter counts = nullptr);
 };
 

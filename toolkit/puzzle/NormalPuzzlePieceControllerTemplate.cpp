@@ -128,7 +128,8 @@ void Piece::Drag(const PointerEvent& event)
 void Piece::MoveLimit()
 {
     const Rect own = node->LocalRect();
-    node->SetAnchoredPosition(Rect{-Screen::size / 2.f - own.min, Screen::size / 2.f - own.max}.Nearest(node->AnchoredPosition()));
+    node->SetAnchoredPosition(
+        Rect{-Screen::size / 2.f - own.min, Screen::size / 2.f - own.max}.Nearest(node->AnchoredPosition()));
 }
 
 void Piece::Release(const PointerEvent& event)
@@ -165,7 +166,8 @@ Tween Piece::MoveIntoSlot()
 
     const Sequence settling(node);
     if (hasResilience)
-        settling.Append(node->MoveTo(targetPos + (targetPos - Vec2(node->Position())) * resilienceStrength, overshootTime))
+        settling
+            .Append(node->MoveTo(targetPos + (targetPos - Vec2(node->Position())) * resilienceStrength, overshootTime))
             .Join(node->RotateTo(basicRotate + Random::Float(-resilienceRotate, resilienceRotate), overshootTime));
     return settling.Append(node->MoveTo(targetPos, resilienceTime)).Join(node->RotateTo(basicRotate, resilienceTime));
 }

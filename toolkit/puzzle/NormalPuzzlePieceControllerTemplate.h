@@ -9,8 +9,11 @@ namespace game {
 /// A piece that is lifted, carried and dropped, and settles into its slot: a node with a trigger.
 /// In fixed mode that is the slot of its own name. In free mode it is any slot that no other piece has claimed by
 /// appending "_" and its name to the slot's, and the piece is in place when the slot's name begins with its own.
-class NormalPuzzlePieceControllerTemplate : public Controller, public PressHandler, public DragHandler,
-                                            public ColliderPointerHandler, public ContactHandler2D {
+class NormalPuzzlePieceControllerTemplate : public Controller,
+                                            public PressHandler,
+                                            public DragHandler,
+                                            public ColliderPointerHandler,
+                                            public ContactHandler2D {
 public:
     bool isOk = false;
 

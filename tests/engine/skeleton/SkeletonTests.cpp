@@ -1,6 +1,6 @@
+#include "engine/scene/Time.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/scene/Time.h"
 #include "tests/support/SceneTest.h"
 
 namespace engine {
@@ -15,9 +15,10 @@ std::shared_ptr<Rig> ArmRig()
     const auto slide = [](float from, float to) {
         return std::vector{Curve{0, Curve::Channel::X, {{0, from, Ease::Linear}, {1, to, Ease::Linear}}}};
     };
-    return std::make_shared<Rig>(Rig{.bones = {{"arm"}},
-                                     .drawOrder = {0},
-                                     .animations = {{"reach", 1, slide(0, 100), {{0.5f, "half"}}}, {"rest", 1, slide(-100, -100)}}});
+    return std::make_shared<Rig>(
+        Rig{.bones = {{"arm"}},
+            .drawOrder = {0},
+            .animations = {{"reach", 1, slide(0, 100), {{0.5f, "half"}}}, {"rest", 1, slide(-100, -100)}}});
 }
 
 class Skeletons : public SceneTest {

@@ -36,7 +36,10 @@ engine::Color ColorOf(const Yaml& value)
     return *color;
 }
 
-const Yaml* DrawnBy(const Yaml& bone) { return bone.Find("place") ? bone.Find("place") : bone.Find("sprite"); }
+const Yaml* DrawnBy(const Yaml& bone)
+{
+    return bone.Find("place") ? bone.Find("place") : bone.Find("sprite");
+}
 
 std::optional<Point> DrawnPivot(const Yaml& bone, const Names& names)
 {
@@ -53,7 +56,10 @@ Point OriginOf(const Yaml& rig, const Names& names)
     return bones[0].Find("at") ? SheetPoint(bones[0].At("at"), names) : *DrawnPivot(bones[0], names);
 }
 
-bool IsSet(const Yaml& map, std::string_view flag) { return map.Find(flag) && map.At(flag).Bool(); }
+bool IsSet(const Yaml& map, std::string_view flag)
+{
+    return map.Find(flag) && map.At(flag).Bool();
+}
 
 const std::string& EaseOf(const Yaml& name)
 {
@@ -75,7 +81,8 @@ std::vector<Key> KeysOf(const Yaml& channel, double seconds, const std::string& 
     std::vector<Key> keys;
     const std::vector<Yaml> entries = channel.IsMap() ? channel.Entries() : channel.OneOrMany();
     for (const Yaml& entry : entries) {
-        const double time = channel.IsMap() ? TimeOf(entry) : seconds * keys.size() / std::max<int>(entries.size() - 1, 1);
+        const double time =
+            channel.IsMap() ? TimeOf(entry) : seconds * keys.size() / std::max<int>(entries.size() - 1, 1);
         if (entry.IsList() && entry.items.size() != 2)
             entry.Expected("a value or [value, ease]");
         if (time > seconds + 1e-6 || (!keys.empty() && time <= keys.back().time))
@@ -114,14 +121,24 @@ public:
         for (const Yaml& animation : source.At("animations").Entries())
             animations.Add(CompileAnimation(animation));
         for (const auto& [name, parent, position, angle, scale, color, sprite] : bones)
-            boneList.Add(Data().Set("name", name).Set("parent", parent).Set("position", position).Set("angle", angle)
-                             .Set("scale", scale).Set("color", ListOf(color.r, color.g, color.b, color.a)).Set("sprite", sprite));
+            boneList.Add(Data()
+                             .Set("name", name)
+                             .Set("parent", parent)
+                             .Set("position", position)
+                             .Set("angle", angle)
+                             .Set("scale", scale)
+                             .Set("color", ListOf(color.r, color.g, color.b, color.a))
+                             .Set("sprite", sprite));
         for (const int index : drawOrder)
             order.Add(index);
         for (const std::string& path : sprites)
             spriteList.Add(path);
-        return Data().Set("mix", source.Find("mix") ? source.At("mix").Number() : defaultMix).Set("sprites", spriteList)
-            .Set("bones", boneList).Set("drawOrder", order).Set("animations", animations);
+        return Data()
+            .Set("mix", source.Find("mix") ? source.At("mix").Number() : defaultMix)
+            .Set("sprites", spriteList)
+            .Set("bones", boneList)
+            .Set("drawOrder", order)
+            .Set("animations", animations);
     }
 
 private:
@@ -151,7 +168,8 @@ private:
         if (const Yaml* children = yaml.Find("children")) {
             for (const Yaml& child : children->List()) {
                 const std::vector<int> below = AddBone(child, index, drawnAt);
-                order.insert(IsSet(child, "behind") ? std::ranges::find(order, index) : order.end(), below.begin(), below.end());
+                order.insert(IsSet(child, "behind") ? std::ranges::find(order, index) : order.end(), below.begin(),
+                             below.end());
             }
         }
         return order;
@@ -190,7 +208,8 @@ private:
             } else if (dot != std::string::npos) {
                 const std::string boneNames = channel.key.substr(0, dot);
                 for (const auto bone : std::views::split(boneNames, '|'))
-                    AddCurves(curves, BoneIndex({bone.begin(), bone.end()}, channel), channel, KeysOf(channel, seconds, ease));
+                    AddCurves(curves, BoneIndex({bone.begin(), bone.end()}, channel), channel,
+                              KeysOf(channel, seconds, ease));
             } else if (channel.key != "seconds" && channel.key != "ease") {
                 channel.Refuse("unknown key '" + channel.key + "'; a channel is written bone.angle");
             }
