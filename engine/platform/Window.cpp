@@ -27,6 +27,8 @@ struct Video {
     {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else // left to itself SDL falls back on a driver that shows nothing, after a complaint from Wayland
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -35,13 +37,6 @@ struct Video {
         Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "The game needs a display, and none was found");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-    /// Without a display SDL falls back, unasked, on a driver that shows nothing.
-    static bool FellBack()
-    {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
-    }
 };
 
 glm::ivec2 SizeThatFitsDesktop()
@@ -91,8 +86,6 @@ struct Window::State {
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(false))
 {
-    if (Video::FellBack())
-        throw std::runtime_error("The game needs a display, and none was found");
     state->Open(title, SizeThatFitsDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(state->window.get(), smallestSize.x, smallestSize.y);
     SDL_GL_SetSwapInterval(1);

@@ -1,5 +1,4 @@
 #include "engine/input/InputModule.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "tests/support/PointerTest.h"
 
