@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <optional>
 #include <thread>
 
@@ -15,6 +16,7 @@ namespace {
 using namespace pack;
 namespace fs = std::filesystem;
 
+constexpr int keptMemory = 512 << 20;
 constexpr const char* usage = R"(usage:
   pack build SOURCES OUTPUT --schema FILE --cache FOLDER [--font FILE] [--jobs COUNT] [--level FOLDER]...
   pack preview ART.svg OUT.png [--sprites] [--derived KIND] [--zoom FACTOR]
@@ -108,6 +110,11 @@ void Sound(Arguments& arguments)
 
 int main(int argc, char** argv)
 try {
+    // Drawing asks for screenfuls of memory over and over; handing each back to the system costs a third of the time.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, keptMemory);
+    mallopt(M_ARENA_MAX, 1);
+
     Arguments arguments(argc, argv);
     const std::string command = arguments.Next();
     if (command == "build")
