@@ -15,13 +15,6 @@ struct Opening {
     int mask = DrawState::noMask;
 };
 
-bool IsUpright(const Mat4& toClip)
-{
-    constexpr float tolerance = 1e-4f;
-    const float slant = std::abs(toClip[0].y) + std::abs(toClip[1].x) + std::abs(toClip[0].w) + std::abs(toClip[1].w);
-    return slant <= tolerance * std::abs(toClip[0].x);
-}
-
 class Composer {
 public:
     explicit Composer(DrawList& list) : list(list), openings(order.masks.size()) {}
@@ -107,7 +100,7 @@ private:
         if (shape)
             Guarded(*shape, [&] { shape->Draw(painter); });
         else
-            painter.Quad({}, node.LocalRect());
+            painter.LoneQuad({}, node.LocalRect());
         opening.mask = std::ssize(list.masks);
         list.masks.push_back(std::move(drawn));
         return opening;

@@ -15,6 +15,8 @@ struct DrawVertex {
     Texel color;
     /// For lit surfaces: the normal as the camera sees it, then the gloss, as shares of 32767.
     std::array<std::int16_t, 4> surface{};
+    /// For lit surfaces: fades the light as well as the colour.
+    float coverage = 1;
 
     bool operator==(const DrawVertex&) const = default;
 };

@@ -57,12 +57,41 @@ void Painter::Quad(const Picture& picture, Rect rect, Color color)
     Paint(state, picture, QuadOf(rect, state.material ? state.material->margin : 0, color), quadIndices);
 }
 
+void Painter::LoneQuad(const Picture& picture, Rect rect, Color color)
+{
+    Quad(picture, rect, color);
+    Feather(picture, rect, Corners({{0, 0}, {1, 1}}), color);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, Rect rect, Color color)
 {
     if (sprite.hull.empty() || base.material)
-        Quad(sprite.picture, rect, color);
-    else
-        Part(sprite.picture, rect, sprite.hull, color);
+        return LoneQuad(sprite.picture, rect, color);
+    Part(sprite.picture, rect, sprite.hull, color);
+    Feather(sprite.picture, rect, sprite.hull, color);
+}
+
+/// Lets the picture fade out over one more pixel wherever the part runs along a slanting side of the rectangle.
+void Painter::Feather(const Picture& picture, Rect rect, std::span<const Vec2> part, Color color)
+{
+    if (base.material || IsUpright(base.transform * matrix))
+        return;
+    const Vec2 lengths(Length(Vec3(matrix[0])), Length(Vec3(matrix[1])));
+    const Vec2 pixel = glm::sign(rect.Size()) * std::max(lengths.x, lengths.y) / (lengths * PixelsPerUnit());
+    if (!std::isfinite(pixel.x + pixel.y))
+        return;
+    const auto sideOf = [](Vec2 uv) { return Vec2((uv.x >= 1) - (uv.x <= 0), (uv.y >= 1) - (uv.y <= 0)); };
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t at = 0; at < part.size(); ++at) {
+        const std::uint32_t next = (at + 1) % part.size();
+        const Vec2 position = rect.min + part[at] * rect.Size();
+        vertices.push_back({{position, 0}, part[at], color});
+        vertices.push_back({{position + sideOf(part[at]) * pixel, 0}, part[at], color.WithAlpha(0)});
+        if (sideOf((part[at] + part[next]) / 2.f) != Vec2())
+            indices.insert(indices.end(), {2 * at, 2 * at + 1, 2 * next + 1, 2 * at, 2 * next + 1, 2 * next});
+    }
+    Triangles(picture, vertices, indices);
 }
 
 bool Painter::Shows(const Bounds& box) const

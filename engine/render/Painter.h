@@ -36,6 +36,8 @@ public:
     /// Lays the picture over a rectangle, and paints a convex part of it, given in texture coordinates.
     void Part(const Picture& picture, Rect rect, std::span<const Vec2> part, Color color = {});
     void Quad(const Picture& picture, Rect rect, Color color = {});
+    /// The same with its edges kept smooth when it is turned, for a quad that adjoins no other.
+    void LoneQuad(const Picture& picture, Rect rect, Color color = {});
     /// Lays the sprite over a rectangle, such as its own `Bounds()`.
     void DrawSprite(const Sprite& sprite, Rect rect, Color color = {});
 
@@ -53,6 +55,7 @@ public:
 private:
     void Paint(const DrawState& state, const Picture& picture, std::span<const Vertex> vertices,
                std::span<const std::uint32_t> indices);
+    void Feather(const Picture& picture, Rect rect, std::span<const Vec2> part, Color color);
     bool HidesEverything(Rect rect) const;
 
     DrawList& list;

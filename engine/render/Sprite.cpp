@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Texels of the clear gap between the sprites of a sheet that are drawn too, so that turned edges stay smooth.
+/// How many texels beyond the ink its smooth edge may reach when it is drawn small.
 constexpr float fringe = 3;
 
 std::vector<Vec2> PointsOf(const Data& list)
@@ -19,13 +19,11 @@ std::vector<Vec2> PointsOf(const Data& list)
     return points;
 }
 
-/// What the hull's sides, moved out by the fringe, leave of the rectangle that may be drawn.
+/// What the hull's sides, moved out by the fringe, leave of the picture.
 std::vector<Vec2> DrawnHull(const Sprite& sprite, const std::vector<Vec2>& hull)
 {
-    const Rect area = sprite.picture.area;
-    const Vec2 margin = fringe / (area.Size() * sprite.picture.texture->Size());
-    std::vector<Vec2> drawn =
-        Corners({glm::max(-margin, -area.min / area.Size()), glm::min(1.f + margin, (1.f - area.min) / area.Size())});
+    const Vec2 margin = fringe / (sprite.picture.area.Size() * sprite.picture.texture->Size());
+    std::vector<Vec2> drawn = Corners({{0, 0}, {1, 1}});
     for (std::size_t at = 0; hull.size() >= 3 && at < hull.size(); ++at) {
         const Vec2 side = hull[(at + 1) % hull.size()] - hull[at];
         const Vec2 outward = Normalized(Vec2(side.y, -side.x));

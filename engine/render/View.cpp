@@ -71,6 +71,13 @@ std::optional<Vec2> View::ScreenToPlane(Vec2 point, const Mat4& toWorld) const
     return Vec2(glm::dot(offset, across), glm::dot(offset, up)) / area;
 }
 
+bool IsUpright(const Mat4& toClip)
+{
+    constexpr float tolerance = 1e-4f;
+    const float slant = std::abs(toClip[0].y) + std::abs(toClip[1].x) + std::abs(toClip[0].w) + std::abs(toClip[1].w);
+    return slant <= tolerance * std::abs(toClip[0].x);
+}
+
 std::optional<Rect> ScreenBounds(const Bounds& box, const Mat4& toClip)
 {
     constexpr float huge = std::numeric_limits<float>::max();

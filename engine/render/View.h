@@ -52,6 +52,8 @@ struct View {
     std::optional<Vec2> ScreenToPlane(Vec2 point, const Mat4& toWorld) const;
 };
 
+/// Whether the x and y axes of a space run along those of the screen.
+bool IsUpright(const Mat4& toClip);
 /// The screen rectangle around a box. All of the screen when it reaches behind the eye; nothing when it is all behind.
 std::optional<Rect> ScreenBounds(const Bounds& box, const Mat4& toClip);
 

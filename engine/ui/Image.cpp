@@ -53,10 +53,12 @@ void Image::Draw(Painter& painter) const
 {
     if (IsSliced())
         DrawSlices(painter);
-    else if (sprite && (fill == Fill::None || fillAmount >= 1))
+    else if (!IsFull())
+        DrawFilled(painter, sprite ? sprite->picture : Picture(), node->LocalRect());
+    else if (sprite)
         painter.DrawSprite(*sprite, node->LocalRect());
     else
-        DrawFilled(painter, sprite ? sprite->picture : Picture(), node->LocalRect());
+        painter.LoneQuad({}, node->LocalRect());
 }
 
 void Image::DrawSlices(Painter& painter) const
@@ -79,7 +81,7 @@ void Image::DrawFilled(Painter& painter, const Picture& picture, Rect rect) cons
 {
     if (rect.Size().x == 0 || rect.Size().y == 0 || (fill != Fill::None && fillAmount <= 0))
         return;
-    if (fill == Fill::None || fillAmount >= 1)
+    if (IsFull())
         return painter.Quad(picture, rect);
 
     // Lines are given in a space where the whole image spans -1 to 1, and cut the texture coordinates of `rect`.

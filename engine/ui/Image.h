@@ -33,6 +33,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    bool IsFull() const { return fill == Fill::None || fillAmount >= 1; }
     bool IsSliced() const { return sliced && sprite && sprite->border != Vec4(); }
     void DrawSlices(Painter& painter) const;
     void DrawFilled(Painter& painter, const Picture& picture, Rect rect) const;

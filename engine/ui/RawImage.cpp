@@ -17,7 +17,7 @@ void RawImage::Draw(Painter& painter) const
 {
     const Picture whole = texture || !sprite ? Picture{texture} : sprite->picture;
     const Vec2 corner = whole.area.min + uvOffset * whole.area.Size();
-    painter.Quad({whole.texture, {corner, corner + uvSize * whole.area.Size()}}, node->LocalRect());
+    painter.LoneQuad({whole.texture, {corner, corner + uvSize * whole.area.Size()}}, node->LocalRect());
 }
 
 void RawImage::Describe(Fields& fields)

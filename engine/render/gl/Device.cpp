@@ -62,6 +62,7 @@ Device::Device()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(DrawVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
     DescribeAttribute(3, 4, GL_SHORT, offsetof(DrawVertex, surface));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(DrawVertex, coverage));
 }
 
 Device::~Device()

@@ -14,10 +14,12 @@ layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec4 inSurface;
+layout(location = 4) in float inCoverage;
 out vec2 uv;
 out vec4 tint;
 #ifdef LIT
 out vec4 surface;
+out float coverage;
 #endif
 )";
 
@@ -33,6 +35,7 @@ void main()
     tint = inColor;
 #ifdef LIT
     surface = inSurface;
+    coverage = inCoverage;
 #endif
 }
 )";
@@ -63,6 +66,7 @@ vec4 Picture(vec2 at)
 
 #ifdef LIT
 in vec4 surface;
+in float coverage;
 // One soft light from the upper left with a cool shade, as in the drawn pictures.
 vec4 Light(vec4 color)
 {
@@ -99,7 +103,7 @@ void main()
     result = tint;
 #endif
 #ifdef LIT
-    result = Light(result);
+    result = Light(result) * coverage;
 #endif
 #ifdef MASKED
     result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;

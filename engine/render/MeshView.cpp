@@ -1,0 +1,37 @@
+#include "engine/render/MeshView.h"
+
+#include "engine/render/MeshPainter.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(MeshView);
+
+void MeshView::Draw(Painter& painter) const
+{
+    MeshPainter::PaintBlended(painter, mesh, Edges(), surface);
+}
+
+void MeshView::DrawSolids(Painter& painter) const
+{
+    MeshPainter::PaintSolid(painter, mesh, Edges(), surface);
+}
+
+void MeshView::Describe(Fields& fields)
+{
+    Drawable::Describe(fields);
+    fields("sprite", surface.sprite);
+    fields("lit", surface.lit);
+    fields("gloss", surface.gloss);
+}
+
+const MeshEdges& MeshView::Edges() const
+{
+    if (edgesTriangles != mesh.triangles) {
+        edges = MeshEdges::Of(mesh);
+        edgesTriangles = mesh.triangles;
+    }
+    return edges;
+}
+
+} // namespace engine
