@@ -19,6 +19,13 @@ void ForEachLive(const Node& node, Visit visit)
             visit(*match);
 }
 
+float NearestDistance(const Drawable& drawable, const View& view)
+{
+    const Bounds box = drawable.LocalBounds();
+    const Vec3 sight = view.rotation * Vec3(0, 0, 1) * glm::mat3(drawable.node->WorldMatrix());
+    return view.DistanceTo(drawable.node->ToWorld(box.Centre())) - glm::dot(glm::abs(sight), box.Size() / 2.f);
+}
+
 } // namespace
 
 DrawOrder::DrawOrder() : canvasView(Camera::ViewOf(Camera::Main())), worldView(Camera::ViewOf(Camera::World()))
@@ -51,7 +58,9 @@ void DrawOrder::Visit(const Node& node, DrawScope scope)
 void DrawOrder::Add(Drawable& drawable, const DrawScope& scope, bool isHidden)
 {
     const Node& anchor = scope.onCanvas ? *scope.sortedBy : *drawable.node;
-    const float distance = std::round(ViewOf(scope).DistanceTo(anchor.Position()) / depthStep);
+    const View& view = ViewOf(scope);
+    const bool isGlass = !scope.onCanvas && drawable.HasGlass();
+    const float distance = std::round((isGlass ? NearestDistance(drawable, view) : view.DistanceTo(anchor.Position())) / depthStep);
     if (drawable.HasSolids())
         items.push_back({&drawable, scope, distance, true, isHidden});
     items.push_back({&drawable, scope, distance, false, isHidden});

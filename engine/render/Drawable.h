@@ -24,6 +24,8 @@ public:
     /// Opaque bodies hide things by depth, and are drawn before all else of their layer and order.
     virtual bool HasSolids() const { return false; }
     virtual void DrawSolids(Painter&) const {}
+    /// Glass sorts by its nearest point instead of its pivot, so that it is drawn over what it holds.
+    virtual bool HasGlass() const { return false; }
     /// The box around what it draws, in its node's space.
     virtual Bounds LocalBounds() const { return Bounds::Of(node->LocalRect()); }
     /// Whether that box is in its camera's view.

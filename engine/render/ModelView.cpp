@@ -36,6 +36,12 @@ void ModelView::DrawSolids(Painter& painter) const
             MeshPainter::PaintSolid(painter, part.mesh, part.edges, part.surface);
 }
 
+bool ModelView::HasGlass() const
+{
+    const auto isGlass = [](const Model::Part& part) { return part.surface.color.a < 1; };
+    return model && std::any_of(model->parts.begin(), model->parts.end(), isGlass);
+}
+
 void ModelView::Describe(Fields& fields)
 {
     Drawable::Describe(fields);

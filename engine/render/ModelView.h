@@ -19,6 +19,7 @@ public:
     void Draw(Painter& painter) const override;
     bool HasSolids() const override { return true; }
     void DrawSolids(Painter& painter) const override;
+    bool HasGlass() const override;
     Bounds LocalBounds() const override { return model ? model->GetBounds() : Bounds(); }
     void Describe(Fields& fields) override;
 };
