@@ -60,7 +60,8 @@ void DrawOrder::Add(Drawable& drawable, const DrawScope& scope, bool isHidden)
     const Node& anchor = scope.onCanvas ? *scope.sortedBy : *drawable.node;
     const View& view = ViewOf(scope);
     const bool isGlass = !scope.onCanvas && drawable.HasGlass();
-    const float distance = std::round((isGlass ? NearestDistance(drawable, view) : view.DistanceTo(anchor.Position())) / depthStep);
+    const float distance =
+        std::round((isGlass ? NearestDistance(drawable, view) : view.DistanceTo(anchor.Position())) / depthStep);
     if (drawable.HasSolids())
         items.push_back({&drawable, scope, distance, true, isHidden});
     items.push_back({&drawable, scope, distance, false, isHidden});

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/render/Grid.h"
+
 #include <array>
 #include <map>
 
@@ -11,12 +13,10 @@ Mesh Mesh::Grid(int columns, int rows, Vec2 size)
     for (int column = 0; column < columns; ++column)
         for (int row = 0; row < rows; ++row) {
             const Vec2 uv = Vec2(column, row) / glm::max(Vec2(columns - 1, rows - 1), 1.f);
-            const std::uint32_t here = mesh.vertices.size(), left = here - rows;
             mesh.vertices.emplace_back(uv * size, 0);
             mesh.uvs.push_back(uv);
-            if (column > 0 && row > 0)
-                mesh.triangles.insert(mesh.triangles.end(), {left - 1, left, here, left - 1, here, here - 1});
         }
+    mesh.triangles = GridIndices(rows, columns);
     return mesh;
 }
 
@@ -24,7 +24,8 @@ void Mesh::RecalculateNormals()
 {
     normals.assign(vertices.size(), {});
     for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
-        const Vec3 a = vertices.at(triangles[at]), b = vertices.at(triangles[at + 1]), c = vertices.at(triangles[at + 2]);
+        const Vec3 a = vertices.at(triangles[at]), b = vertices.at(triangles[at + 1]),
+                   c = vertices.at(triangles[at + 2]);
         for (std::size_t corner = at; corner < at + 3; ++corner)
             normals[triangles[corner]] += glm::cross(b - a, c - a);
     }
@@ -52,7 +53,8 @@ MeshEdges MeshEdges::Of(const Mesh& mesh)
 
     std::map<std::pair<int, int>, Edge> found;
     for (int corner = 0; corner < std::ssize(mesh.triangles) / 3 * 3; ++corner) {
-        Edge& edge = found[std::minmax(placeOf.at(mesh.triangles[corner]), placeOf.at(mesh.triangles[NextCorner(corner)]))];
+        Edge& edge =
+            found[std::minmax(placeOf.at(mesh.triangles[corner]), placeOf.at(mesh.triangles[NextCorner(corner)]))];
         (edge.first == none ? edge.first : edge.second) = corner;
     }
 

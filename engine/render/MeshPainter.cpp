@@ -48,8 +48,9 @@ void MeshPainter::PaintBlended(Painter& painter, const Mesh& mesh, const MeshEdg
 }
 
 MeshPainter::MeshPainter(Painter& painter, const Mesh& mesh, const MeshEdges& edges, const Surface& surface)
-    : painter(painter), mesh(mesh), edges(edges), surface(surface), picture(surface.sprite ? surface.sprite->picture : Picture()),
-      state(painter.StateFor(picture)), color(Texel::From(surface.color * painter.tint))
+    : painter(painter), mesh(mesh), edges(edges), surface(surface),
+      picture(surface.sprite ? surface.sprite->picture : Picture()), state(painter.StateFor(picture)),
+      color(Texel::From(surface.color * painter.tint))
 {
     state.lit = surface.lit;
     const View& view = painter.GetView();
@@ -67,7 +68,8 @@ MeshPainter::MeshPainter(Painter& painter, const Mesh& mesh, const MeshEdges& ed
     const bool isMirrored = glm::determinant(glm::mat3(painter.matrix)) < 0;
     const Vec3 forward = view.rotation * Vec3(0, 0, 1);
     for (std::size_t at = 0; at + 2 < mesh.triangles.size(); at += 3) {
-        const Vec3 a = inWorld.at(mesh.triangles[at]), b = inWorld.at(mesh.triangles[at + 1]), c = inWorld.at(mesh.triangles[at + 2]);
+        const Vec3 a = inWorld.at(mesh.triangles[at]), b = inWorld.at(mesh.triangles[at + 1]),
+                   c = inWorld.at(mesh.triangles[at + 2]);
         const Vec3 sight = view.fieldOfView > 0 ? a - view.position : forward;
         facesEye.push_back((glm::dot(glm::cross(b - a, c - a), sight) < 0) != isMirrored);
     }
@@ -85,8 +87,10 @@ DrawVertex MeshPainter::VertexAt(std::uint32_t index, bool isFront) const
     if (surface.lit) {
         const Vec3 turned = normalToEye * (index < mesh.normals.size() ? mesh.normals[index] : Vec3(0, 0, -1));
         const float length = Length(turned);
-        const Vec3 normal = length > 0 && std::isfinite(length) ? turned / (isFront ? length : -length) : Vec3(0, 0, -1);
-        const glm::i16vec4 packed = Vec4(normal, Clamp01(surface.gloss)) * float(std::numeric_limits<std::int16_t>::max());
+        const Vec3 normal =
+            length > 0 && std::isfinite(length) ? turned / (isFront ? length : -length) : Vec3(0, 0, -1);
+        const glm::i16vec4 packed =
+            Vec4(normal, Clamp01(surface.gloss)) * float(std::numeric_limits<std::int16_t>::max());
         vertex.surface = {packed.x, packed.y, packed.z, packed.w};
     }
     return vertex;
@@ -133,7 +137,8 @@ void MeshPainter::PaintSilhouette()
         for (std::uint32_t index : {from, to}) {
             DrawVertex vertex = VertexAt(index, facesEye[corner / 3]);
             vertices.push_back(vertex);
-            vertex.position += outward * (2 * view.HalfHeightAt(view.DistanceTo(vertex.position)) / painter.ViewportHeight());
+            vertex.position +=
+                outward * (2 * view.HalfHeightAt(view.DistanceTo(vertex.position)) / painter.ViewportHeight());
             if (surface.lit)
                 vertex.coverage = 0;
             else

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-template <class T> void Take(std::span<const std::uint8_t>& bytes, int count, std::vector<T>& items)
+template <class T>
+void Take(std::span<const std::uint8_t>& bytes, int count, std::vector<T>& items)
 {
     if (count <= 0 || bytes.size() / sizeof(T) < std::size_t(count))
         throw DataError("the model's bytes do not fit its parts");

@@ -1,5 +1,6 @@
 #include "tools/pack/kinds/Kinds.h"
 
+#include "tools/pack/model/Models.h"
 #include "tools/pack/sound/Sounds.h"
 #include "tools/pack/template/Catalog.h"
 
@@ -37,7 +38,9 @@ const std::vector<FileKind>& FileKinds()
 
 const std::vector<SectionKind>& SectionKinds()
 {
-    static const std::vector<SectionKind> kinds{};
+    static const std::vector<SectionKind> kinds{
+        {"models", "model", CompileModel},
+    };
     return kinds;
 }
 

@@ -35,7 +35,8 @@ vec3 Vector(const Yaml& value)
     return {numbers[0], numbers[1], numbers.size() > 2 ? numbers[2] : 0};
 }
 
-template <class Vec> std::vector<Vec> Points(const Yaml& list, std::size_t least)
+template <class Vec>
+std::vector<Vec> Points(const Yaml& list, std::size_t least)
 {
     std::vector<Vec> points;
     for (const Yaml& item : list.List())
@@ -96,7 +97,8 @@ Shape ShapeOf(const Yaml& part, const Names& names)
     if (const Yaml* outline = part.Find("extrude"))
         return Extruded(part, *outline, names);
     if (const Yaml* points = part.Find("tube"))
-        return model::Tube(Points<vec3>(*points, 2), Positive(part.At("radius")), Sides(part, Positive(part.At("radius"))));
+        return model::Tube(Points<vec3>(*points, 2), Positive(part.At("radius")),
+                           Sides(part, Positive(part.At("radius"))));
     part.Refuse("a part needs one of box, sphere, cylinder, lathe, extrude and tube");
 }
 
@@ -140,15 +142,17 @@ void Place(model::Vertices& vertices, const Yaml& part)
         normal = rotation * normalize(normal / scale);
 }
 
-template <class T> void Append(std::string& bytes, const std::vector<T>& items)
+template <class T>
+void Append(std::string& bytes, const std::vector<T>& items)
 {
     bytes.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
 }
 
 Data CompilePart(const Yaml& part, Names& names, std::string& bytes)
 {
-    part.AllowKeys({"name", "box", "sphere", "cylinder", "lathe", "extrude", "tube", "depth", "radius", "round", "sides",
-                    "crumple", "faceted", "pos", "rotation", "scale", "color", "gloss", "sprite", "wrap"});
+    part.AllowKeys({"name",     "box",    "sphere", "cylinder", "lathe",   "extrude", "tube",
+                    "depth",    "radius", "round",  "sides",    "crumple", "faceted", "pos",
+                    "rotation", "scale",  "color",  "gloss",    "sprite",  "wrap"});
     Shape shape = ShapeOf(part, names);
     if (shape.empty())
         part.Refuse("the part has no surface");

@@ -54,7 +54,8 @@ Shape Skin(const std::vector<Ring>& rings)
 Shape Cap(Ring ring)
 {
     const auto side = [](vec2 from, vec2 to, vec2 point) { return Cross(to - from, point - from); };
-    ring.erase(std::unique(ring.begin(), ring.end(), [](vec3 a, vec3 b) { return distance(a, b) < 1e-3f; }), ring.end());
+    ring.erase(std::unique(ring.begin(), ring.end(), [](vec3 a, vec3 b) { return distance(a, b) < 1e-3f; }),
+               ring.end());
     Shape shape;
     for (std::size_t at = 0, refused = 0; ring.size() >= 3; at %= ring.size()) {
         const vec3 a = ring[(at + ring.size() - 1) % ring.size()], b = ring[at], c = ring[(at + 1) % ring.size()];
@@ -102,7 +103,8 @@ std::vector<vec3> SmoothCurve(const std::vector<vec3>& points)
         const vec3 a = at(index - 1), b = at(index), c = at(index + 1), d = at(index + 2);
         for (int step = 0; step < stepsBetweenTubePoints; ++step) {
             const float t = float(step) / stepsBetweenTubePoints;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(b +
+                            0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());

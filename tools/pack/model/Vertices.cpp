@@ -54,9 +54,11 @@ Vertices Finish(const Shape& shape, float creaseDegrees, const Projection& proje
     for (const Triangle& triangle : shape)
         for (int at = 0; at < 3; ++at) {
             const vec3 corner = triangle[at], normal = AreaNormal(triangle);
-            const float cosine = dot(normalize(triangle[(at + 1) % 3] - corner), normalize(triangle[(at + 2) % 3] - corner));
+            const float cosine =
+                dot(normalize(triangle[(at + 1) % 3] - corner), normalize(triangle[(at + 2) % 3] - corner));
             if (length(normal) > 0)
-                facesAt[{corner.x, corner.y, corner.z}].push_back(normal * std::acos(glm::clamp(cosine, -1.f, 0.9999f)));
+                facesAt[{corner.x, corner.y, corner.z}].push_back(normal *
+                                                                  std::acos(glm::clamp(cosine, -1.f, 0.9999f)));
         }
 
     const float leastCosine = std::cos(glm::radians(creaseDegrees)) - 1e-4f;
