@@ -1,0 +1,99 @@
+#include "toolkit/drag/BodyDrag.h"
+
+#include "engine/input/Input.h"
+
+namespace game {
+namespace {
+
+constexpr float releasedGravityScale = 9;
+
+} // namespace
+
+REGISTER_COMPONENT(SuperDragComponent);
+REGISTER_COMPONENT(Rigidbody2DDragComponent);
+
+void BodyDrag::Describe(Fields& fields)
+{
+    fields("rig2D", rig2D);
+    fields("target", target);
+}
+
+void BodyDrag::OnStart()
+{
+    if (!target)
+        target = node;
+}
+
+void BodyDrag::Lead(Vec2 pointer, Vec2 shift)
+{
+    rig2D->MovePosition(pointer + (pointer - lastPos) + shift);
+    lastPos = pointer;
+}
+
+void SuperDragComponent::Describe(Fields& fields)
+{
+    BodyDrag::Describe(fields);
+    fields("InFixUpdate", InFixUpdate);
+}
+
+void SuperDragComponent::OnStart()
+{
+    BodyDrag::OnStart();
+    if (!rig2D)
+        rig2D = node->Get<Body2D>();
+}
+
+void SuperDragComponent::OnBeginDrag(const PointerEvent& event)
+{
+    if (IsGameLevelPaused())
+        return;
+    IsDrag = true;
+    rig2D->gravityScale = 0;
+    rig2D->angularVelocity = 0;
+    rig2D->velocity = {};
+    lastPos = event.WorldPosition();
+}
+
+void SuperDragComponent::OnDrag(const PointerEvent& event)
+{
+    if (!IsGameLevelPaused())
+        Lead(event.WorldPosition());
+}
+
+void SuperDragComponent::OnPhysicsStep()
+{
+    if (IsDrag && InFixUpdate)
+        Lead(Input::WorldPosition());
+}
+
+void SuperDragComponent::OnEndDrag(const PointerEvent& event)
+{
+    BodyDrag::OnEndDrag(event);
+    rig2D->gravityScale = releasedGravityScale;
+}
+
+void Rigidbody2DDragComponent::OnStart()
+{
+    BodyDrag::OnStart();
+    if (!rig2D)
+        rig2D = target->Get<Body2D>();
+    if (!collider2d)
+        collider2d = target->Get<Collider2D>();
+}
+
+void Rigidbody2DDragComponent::OnBeginDrag(const PointerEvent&)
+{
+    if (IsGameLevelPaused())
+        return;
+    IsDrag = true;
+    lastPos = Input::WorldPosition();
+    offset = Vec2(target->Position()) - lastPos;
+}
+
+void Rigidbody2DDragComponent::OnPhysicsStep()
+{
+    if (IsDrag)
+        Lead(Input::WorldPosition(), offset);
+}
+
+} // namespace game
