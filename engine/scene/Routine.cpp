@@ -9,6 +9,7 @@ namespace {
 
 /// Keeps a wait of a whole number of frames from taking one more through rounding.
 constexpr double slack = 1e-5;
+constexpr const char* detachedName = "(detached)";
 
 double ClockOf(Wait::Unit unit)
 {
@@ -116,10 +117,15 @@ RoutineHandle RoutineRunner::Start(Owner owner, std::string name, Routine routin
     return RoutineHandle(running);
 }
 
+RoutineHandle RoutineRunner::StartDetached(Owner owner, Routine routine)
+{
+    return Start(owner, detachedName, std::move(routine));
+}
+
 void RoutineRunner::Stop(Owner owner, std::string_view name)
 {
     for (const auto& routine : routines)
-        if (routine->owner == owner && (name.empty() || routine->name == name))
+        if (routine->owner == owner && (name.empty() ? routine->name != detachedName : routine->name == name))
             routine->Stop();
 }
 

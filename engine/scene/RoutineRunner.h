@@ -37,6 +37,8 @@ public:
     static RoutineRunner& Current() { return Scene::Current().Module<RoutineRunner>(); }
 
     RoutineHandle Start(Owner owner, std::string name, Routine routine);
+    /// Not stopped with the owner's other routines: only by its handle, or by the owner's end.
+    RoutineHandle StartDetached(Owner owner, Routine routine);
     /// An empty name stands for every routine of the owner.
     void Stop(Owner owner, std::string_view name);
     int Count() const;

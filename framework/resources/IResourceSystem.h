@@ -23,6 +23,9 @@ public:
     /// Loads a template and creates it under `parent`. Empty when there is none.
     virtual Ref<Node> Create(std::string_view path, Ref<Node> parent, std::string_view name = {}) = 0;
 
+    /// Closes a bundle, if it is open. Assets taken from it live as long as something holds them.
+    virtual void Unload(const std::string& abName) = 0;
+
     /// Every line, also an empty last one, split at every comma; nothing is trimmed or unquoted.
     virtual std::vector<std::vector<std::string>> LoadCSVAsset(std::string_view path) = 0;
 

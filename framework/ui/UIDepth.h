@@ -1,13 +1,11 @@
 #pragma once
 
+#include "engine/render/Sorting.h"
 #include "engine/scene/Node.h"
 
 namespace VaskFramework {
 
 using namespace engine;
-
-/// From back to front.
-enum class SortingLayer { Default, Top, GameUI, GlobalUI };
 
 /// The sorting layer and order in which a node is drawn and hit.
 class UIDepth : public Component {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/ui/BasePanel.h"
+
+namespace VaskFramework {
+
+/// Where the player types a legal name and an identity number for verification.
+class AntiAddictionPanel : public BasePanel {
+public:
+    /// Shows a line on the message strip for a second.
+    void ShowMesg(const std::string& mesg);
+
+private:
+    void OnCreate() override;
+    void Submit();
+};
+
+} // namespace VaskFramework
