@@ -48,18 +48,24 @@ void ADController::Load(Kind kind)
 {
     Held(kind).reset();
     const Ref<ADController> self = this;
-    provider->Load({GetSettings().*InfoOf(kind).slotId, Platform::Current().DeviceId()}, {
-        .onError = Callback<int, const std::string&>(this, [this](int, const std::string& message) {
-            LogError("{} OnRewardError:{} on main thread:{}", logTag, message, IsMainThread());
-        }),
-        .onLoaded = [self, kind](std::unique_ptr<IRewardedVideo> video) {
-            if (!self)
-                return;
-            Log("{} OnRewardVideoAdLoad on main thread: {}", logTag, self->IsMainThread());
-            self->Held(kind) = std::move(video);
-        },
-        .onCached = Callback<>(this, [this] { Log("{} OnRewardVideoCached on main thread: {}", logTag, IsMainThread()); }),
-    });
+    provider->Load(
+        {GetSettings().*InfoOf(kind).slotId, Platform::Current().DeviceId()},
+        {
+            .onError = Callback<int, const std::string&>(this,
+                                                         [this](int, const std::string& message) {
+                                                             LogError("{} OnRewardError:{} on main thread:{}", logTag,
+                                                                      message, IsMainThread());
+                                                         }),
+            .onLoaded =
+                [self, kind](std::unique_ptr<IRewardedVideo> video) {
+                    if (!self)
+                        return;
+                    Log("{} OnRewardVideoAdLoad on main thread: {}", logTag, self->IsMainThread());
+                    self->Held(kind) = std::move(video);
+                },
+            .onCached =
+                Callback<>(this, [this] { Log("{} OnRewardVideoCached on main thread: {}", logTag, IsMainThread()); }),
+        });
 }
 
 void ADController::Show(Kind kind)
@@ -73,8 +79,9 @@ void ADController::Show(Kind kind)
 
 VideoListener ADController::Listen(Kind kind, bool isAgain)
 {
-    return {Callback<VideoEvent>(this, [=, this](VideoEvent event) { OnEvent(kind, isAgain, event); }),
-            Callback<const VideoReward&>(this, [=, this](const VideoReward& reward) { OnReward(kind, isAgain, reward); })};
+    return {
+        Callback<VideoEvent>(this, [=, this](VideoEvent event) { OnEvent(kind, isAgain, event); }),
+        Callback<const VideoReward&>(this, [=, this](const VideoReward& reward) { OnReward(kind, isAgain, reward); })};
 }
 
 void ADController::OnEvent(Kind kind, bool isAgain, VideoEvent event)
@@ -83,7 +90,8 @@ void ADController::OnEvent(Kind kind, bool isAgain, VideoEvent event)
         Log("{} OnAdClose", logTag);
     else
         WriteLog(event == VideoEvent::Error ? LogLevel::Error : LogLevel::Info,
-                 fmt::format("{} {}rewardVideoAd {} on main thread: {}", logTag, isAgain ? "again " : "", NameOf(event), IsMainThread()));
+                 fmt::format("{} {}rewardVideoAd {} on main thread: {}", logTag, isAgain ? "again " : "", NameOf(event),
+                             IsMainThread()));
 
     if (event == VideoEvent::Shown || event == VideoEvent::BarClicked)
         return;
@@ -97,8 +105,9 @@ void ADController::OnEvent(Kind kind, bool isAgain, VideoEvent event)
 
 void ADController::OnReward(Kind kind, bool isAgain, const VideoReward& reward)
 {
-    Log("{} {}OnRewardArrived verify:{} rewardType:{} extraInfo:{}{} on main thread: {}", logTag, isAgain ? "again " : "",
-        FlagText(reward.valid), reward.type, isAgain ? "" : " ", reward.extraInfo, IsMainThread());
+    Log("{} {}OnRewardArrived verify:{} rewardType:{} extraInfo:{}{} on main thread: {}", logTag,
+        isAgain ? "again " : "", FlagText(reward.valid), reward.type, isAgain ? "" : " ", reward.extraInfo,
+        IsMainThread());
     if (reward.valid)
         (Ads().*InfoOf(kind).onReward)(true);
     EndShowing();

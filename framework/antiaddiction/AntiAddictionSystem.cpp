@@ -47,21 +47,23 @@ bool AntiAddictionSystem::CheckAuthenticationStatus()
     return true;
 }
 
-void AntiAddictionSystem::Authentication(const std::string& userName, const std::string& idNum, Callback<std::string> onEnd)
+void AntiAddictionSystem::Authentication(const std::string& userName, const std::string& idNum,
+                                         Callback<std::string> onEnd)
 {
     if (!canAuthentication)
         return;
     if (!HasValidAnonymousId(request))
         request = {.current_ai = SecureRandomHex(anonymousIdLength), .aiEndTime = Now().PlusSeconds(pendingSeconds)};
 
-    Ask(canAuthentication, MakeAuthMessage(request.current_ai, userName, idNum, secretKey), [=, this](const std::string& reply) {
-        const auto response = AuthenticationResponse::Parse(reply, {userName, idNum});
-        Log("Received: {}", response ? response->ToLogText() : "");
-        if (Apply(response))
-            UI().ShowPanel("fangchenmiPanel");
-        else
-            onEnd("认证失败!");
-    });
+    Ask(canAuthentication, MakeAuthMessage(request.current_ai, userName, idNum, secretKey),
+        [=, this](const std::string& reply) {
+            const auto response = AuthenticationResponse::Parse(reply, {userName, idNum});
+            Log("Received: {}", response ? response->ToLogText() : "");
+            if (Apply(response))
+                UI().ShowPanel("fangchenmiPanel");
+            else
+                onEnd("认证失败!");
+        });
 }
 
 void AntiAddictionSystem::ResultQuery()
@@ -81,15 +83,16 @@ void AntiAddictionSystem::ResultQuery()
     });
 }
 
-void AntiAddictionSystem::Ask(bool& canSend, const std::string& message, std::function<void(const std::string&)> onReply)
+void AntiAddictionSystem::Ask(bool& canSend, const std::string& message,
+                              std::function<void(const std::string&)> onReply)
 {
     UI().ShowLoadingPanel(maskSeconds, "");
     canSend = false;
     GetSystem<IClientSystem>()->MessageWithServer(message, {this, [&canSend, onReply](const std::string& reply) {
-        canSend = true;
-        UI().CloseCurrentTempPanel();
-        onReply(reply);
-    }});
+                                                                canSend = true;
+                                                                UI().CloseCurrentTempPanel();
+                                                                onReply(reply);
+                                                            }});
 }
 
 bool AntiAddictionSystem::Apply(const std::optional<AuthenticationResponse>& response)

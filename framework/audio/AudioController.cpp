@@ -37,12 +37,13 @@ bool AudioController::Voices::Has(std::string_view name) const
 void AudioController::Voices::ForEach(const std::function<void(SoundSource&)>& visit) const
 {
     for (const Voice& voice : voices)
-            visit(*voice.source);
+        visit(*voice.source);
 }
 
 void AudioController::Voices::RemoveFirst(std::string_view name)
 {
-    const auto found = std::ranges::find_if(voices, [&](const Voice& voice) { return voice.source->node->name == name; });
+    const auto found =
+        std::ranges::find_if(voices, [&](const Voice& voice) { return voice.source->node->name == name; });
     if (found == voices.end())
         return;
     found->source->node->DestroyNow();

@@ -22,7 +22,9 @@ void AudioSystem::OnInit()
 {
     mAudioController = AddCompanion<AudioController>("AudioSystem");
 
-    const auto setTo = [](int volume) { return [volume](SoundSource& source) { source.SetVolume(static_cast<float>(volume) / fullVolume); }; };
+    const auto setTo = [](int volume) {
+        return [volume](SoundSource& source) { source.SetVolume(static_cast<float>(volume) / fullVolume); };
+    };
     BGMVolume.AddListener(this, [=, this](int volume) { setTo(volume)(*mAudioController->BGM); });
     SFXVolume.AddListener(this, [=, this](int volume) { mAudioController->SFX.ForEach(setTo(volume)); });
     AMBVolume.AddListener(this, [=, this](int volume) { mAudioController->AMB.ForEach(setTo(volume)); });

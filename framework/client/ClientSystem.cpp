@@ -30,12 +30,14 @@ Routine Deliver(std::shared_ptr<const Exchange> exchange, const RelayAddress& re
 
 void ClientSystem::OnInit()
 {
-    Timers().AddParasiticExecution(this, [this] { client.Poll(Time::frameSeconds); }, ParasiticExectionType::Update);
+    Timers().AddParasiticExecution(
+        this, [this] { client.Poll(Time::frameSeconds); }, ParasiticExectionType::Update);
 }
 
 void ClientSystem::MessageWithServer(const std::string& message, Callback<std::string> onReply)
 {
-    Timers().StartThirdCoroutine(this, Deliver(client.Begin(relay.host, relay.port, EncryptData(message, relay)), relay, std::move(onReply)));
+    Timers().StartThirdCoroutine(
+        this, Deliver(client.Begin(relay.host, relay.port, EncryptData(message, relay)), relay, std::move(onReply)));
 }
 
 } // namespace VaskFramework

@@ -80,7 +80,8 @@ std::string DebugCommands::StatisticsTable()
     std::string text = "关卡ID,关卡名,首次过关用时,过关次数,平均过关用时\n";
     int ordinal = 0;
     for (const auto& record : Services::Levels().levelDatas())
-        text += fmt::format("{},{},{:.2f},{},{:.2f}\n", LevelIdOf(++ordinal), record->Name, record->FirstPassTime, record->PassTimes, record->AvaragePassTime());
+        text += fmt::format("{},{},{:.2f},{},{:.2f}\n", LevelIdOf(++ordinal), record->Name, record->FirstPassTime,
+                            record->PassTimes, record->AvaragePassTime());
     return text;
 }
 

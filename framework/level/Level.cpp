@@ -16,7 +16,8 @@ const std::string winPageName = "winPage";
 void ShowWinPage(IUISystem& ui)
 {
     const auto panels = ui.GetPanels();
-    const auto overlay = std::ranges::find_if(panels, [](const Ref<Node>& panel) { return panel->name.starts_with("InGamePanel"); });
+    const auto overlay =
+        std::ranges::find_if(panels, [](const Ref<Node>& panel) { return panel->name.starts_with("InGamePanel"); });
     if (overlay == panels.end()) {
         ui.CloseCurrentPanel(false);
         return ui.ShowPanel(winPageName);

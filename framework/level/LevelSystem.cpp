@@ -25,7 +25,8 @@ void LevelSystem::OnInit()
             if (table.KeyAt(i) != LevelIdOf(i + 1))
                 throw DataError(fmt::format("level {} is missing", LevelIdOf(i + 1)));
     } catch (const DataError& error) {
-        throw DataError(fmt::format("the level table configfile/{} cannot be read: {}", check::tableName, error.what()));
+        throw DataError(
+            fmt::format("the level table configfile/{} cannot be read: {}", check::tableName, error.what()));
     }
 }
 
@@ -80,7 +81,8 @@ void LevelSystem::EnterLevel(const std::string& levelId)
     currentLevelTimer = 0;
     isInGameLevel = true;
     isGameLevelPaused = false;
-    Timers().AddParasiticExecution(this, [this] { LevelTimer(); }, ParasiticExectionType::Update);
+    Timers().AddParasiticExecution(
+        this, [this] { LevelTimer(); }, ParasiticExectionType::Update);
     SendEvent<EnterLevelEvent>(EnterLevelEventParam{});
     Audio().StopAllAudio();
     ReleaseUnusedAssets();

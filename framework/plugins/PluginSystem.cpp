@@ -47,7 +47,8 @@ void PluginSystem::Vibrate(int duration, float, float, float)
         Platform::Current().Vibrate(duration);
 }
 
-void PluginSystem::URLJump(const std::string& url, const std::string& androidPackageName, const std::string& androidSchema)
+void PluginSystem::URLJump(const std::string& url, const std::string& androidPackageName,
+                           const std::string& androidSchema)
 {
     // When nothing opens, the mask stays until it times out and says so.
     UI().ShowLoadingPanel(linkTimeoutSeconds, timeoutWarningKey);
@@ -55,7 +56,8 @@ void PluginSystem::URLJump(const std::string& url, const std::string& androidPac
         UI().CloseCurrentTempPanel();
 }
 
-bool PluginSystem::OpenAndroidPackage(const std::string& packageName, const std::string& defaultUrl, const std::string& androidSchema)
+bool PluginSystem::OpenAndroidPackage(const std::string& packageName, const std::string& defaultUrl,
+                                      const std::string& androidSchema)
 {
     Platform& platform = Platform::Current();
     return platform.OpenAddress(platform.IsAppInstalled(packageName) ? androidSchema : defaultUrl);

@@ -1,7 +1,7 @@
 #include "framework/resources/ResourceSystem.h"
 
-#include "engine/scene/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Template.h"
 #include "framework/core/Strings.h"
 #include "framework/resources/BundleLibrary.h"
 

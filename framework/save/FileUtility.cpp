@@ -29,7 +29,8 @@ void FileUtility::SaveFile(const std::string& fileName, std::string_view saveDat
 
 std::string FileUtility::GetFile(const std::string& fileName) const
 {
-    return FromBase64(GetUtility<IEncryptionUtility>()->AESDecrypt(ReadFile(PathOf(fileName)).value_or(""))).value_or("");
+    return FromBase64(GetUtility<IEncryptionUtility>()->AESDecrypt(ReadFile(PathOf(fileName)).value_or("")))
+        .value_or("");
 }
 
 } // namespace VaskFramework

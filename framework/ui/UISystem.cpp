@@ -130,7 +130,8 @@ std::vector<Ref<Node>> UISystem::GetPanels() const
     return panels;
 }
 
-void UISystem::ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title, Callback<> onConfirmEnter, Callback<> onConfirmCancle)
+void UISystem::ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title,
+                                Callback<> onConfirmEnter, Callback<> onConfirmCancle)
 {
     const auto source = Resources().Load<Template>(windowFolder + confirmPanelName);
     if (!source)
@@ -144,7 +145,8 @@ void UISystem::ShowConfirmPanel(const std::string& confirmPanelName, const std::
     window->OnEnter();
 }
 
-void UISystem::ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction, Callback<> updateAction)
+void UISystem::ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction,
+                                Callback<> updateAction)
 {
     CloseCurrentTempPanel();
     const auto mask = Resources().Create(UILoadMask::templatePath, mMainCanvasRT)->Get<UILoadMask>();

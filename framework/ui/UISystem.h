@@ -19,8 +19,10 @@ public:
     Ref<Node> GetTopUI() const override;
     std::vector<Ref<Node>> GetPanels() const override;
 
-    void ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title, Callback<> onConfirmEnter, Callback<> onConfirmCancle) override;
-    void ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction, Callback<> updateAction) override;
+    void ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title, Callback<> onConfirmEnter,
+                          Callback<> onConfirmCancle) override;
+    void ShowLoadingPanel(float loadingTime, const std::string& endText, Callback<> endAction,
+                          Callback<> updateAction) override;
     void ShowAntiAddictionQuitPanel() override;
     void CloseCurrentTempPanel() override;
 

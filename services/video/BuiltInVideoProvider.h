@@ -7,7 +7,8 @@ namespace VaskFramework {
 /// Stands in for an advertising network: every video loads at once and is the same built-in animation.
 class BuiltInVideoProvider : public IVideoProvider {
 public:
-    void Start(const VideoConfiguration& configuration, std::function<void(bool, const std::string&)> onFinished) override;
+    void Start(const VideoConfiguration& configuration,
+               std::function<void(bool, const std::string&)> onFinished) override;
     void Load(const VideoSlot& slot, VideoLoadListener listener) override;
 };
 

@@ -28,7 +28,8 @@ void AntiAddictionPanel::Submit()
     const std::string userName(Trim(node->Get<TextInput>("Board/UserName")->Value()));
     const std::string idNum(Trim(node->Get<TextInput>("Board/IdNum")->Value()));
     if (!userName.empty() && idNum.size() >= shortestIdentityNumber)
-        GetSystem<IAntiAddictionSystem>()->Authentication(userName, idNum, {this, [this](const std::string& mesg) { ShowMesg(mesg); }});
+        GetSystem<IAntiAddictionSystem>()->Authentication(userName, idNum,
+                                                          {this, [this](const std::string& mesg) { ShowMesg(mesg); }});
 }
 
 void AntiAddictionPanel::ShowMesg(const std::string& mesg)

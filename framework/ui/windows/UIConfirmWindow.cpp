@@ -25,12 +25,8 @@ void UIConfirmWindow::OnCreate()
     node->Get<Image>()->ColorTo(dimmed, dimSeconds).Unscaled();
     Audio().PlayEFF("Card_04");
 
-    node->Get<Button>("bg/BtnEnter")->onClick.Add(this, [this] {
-        Hide("Button_08", OnConfirmEnter);
-    });
-    node->Get<Button>("bg/BtnCancle")->onClick.Add(this, [this] {
-        Hide("Button_04", OnConfirmCancle);
-    });
+    node->Get<Button>("bg/BtnEnter")->onClick.Add(this, [this] { Hide("Button_08", OnConfirmEnter); });
+    node->Get<Button>("bg/BtnCancle")->onClick.Add(this, [this] { Hide("Button_04", OnConfirmCancle); });
 }
 
 void UIConfirmWindow::SetInfo(const std::string& info)
@@ -51,7 +47,9 @@ void UIConfirmWindow::Hide(std::string_view sound, const Signal<>& answer)
     SetInteractable(false);
     answer();
     Audio().CheckEff(sound);
-    node->Find("bg")->ScaleTo(0, hideSeconds).SetEase(Ease::InBack).Unscaled().OnComplete(this, [this] { DestorySelf(); });
+    node->Find("bg")->ScaleTo(0, hideSeconds).SetEase(Ease::InBack).Unscaled().OnComplete(this, [this] {
+        DestorySelf();
+    });
     node->Get<Image>()->ColorTo(dimmed.WithAlpha(0), dimSeconds).Unscaled();
 }
 
