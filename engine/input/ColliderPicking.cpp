@@ -5,6 +5,7 @@
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Drawable.h"
@@ -19,11 +20,10 @@ struct Hit {
     float distance = 0;
 };
 
-template <class Body>
-Ref<Node> Receiver(Ref<Node> node)
+Ref<Node> Receiver(const auto& collider)
 {
-    const Ref<Body> body = NearestLiveBody<Body>(node);
-    return body && !Handles<ColliderPointerHandler>(*node) ? body->node : node;
+    const auto body = collider.Body();
+    return body && !Handles<ColliderPointerHandler>(*collider.node) ? body->node : collider.node;
 }
 
 std::vector<Hit> HitsAt(Vec2 position)
@@ -33,7 +33,13 @@ std::vector<Hit> HitsAt(Vec2 position)
         const Ray ray = Camera::ViewOf(Camera::Of(collider->node)).ScreenRay(position);
         const float distance = (collider->node->Position().z - ray.origin.z) / ray.direction.z;
         if (std::isfinite(distance) && distance >= 0 && collider->Contains(ray.At(distance)))
-            hits.push_back({Receiver<Body2D>(collider->node), distance});
+            hits.push_back({Receiver(*collider), distance});
+    }
+    for (const Ref<Collider3D>& collider : Physics3D::Colliders()) {
+        const Ray ray = Camera::ViewOf(Camera::Of(collider->node)).ScreenRay(position);
+        // A collider around the camera hides nothing.
+        if (const auto hit = Physics3D::CastRayAt(*collider, ray); hit && hit->distance > 0)
+            hits.push_back({Receiver(*collider), hit->distance});
     }
     return hits;
 }

@@ -5,9 +5,10 @@
 namespace engine {
 
 /// What one side is told about two colliders that touch.
-template <class ColliderType, class Body, class VectorType>
+template <class ColliderType, class BodyComponent, class VectorType>
 struct Contact {
     using Collider = ColliderType;
+    using Body = BodyComponent;
     using Vector = VectorType;
 
     /// The other side: its collider, that collider's own node, and its body if it has one.

@@ -35,19 +35,4 @@ private:
     std::vector<Part*> parts;
 };
 
-/// The body that a collider on `node` belongs to: the nearest live one on it or above.
-template <class Body>
-Ref<Body> NearestLiveBody(Ref<Node> node)
-{
-    for (; node; node = node->Parent())
-        if (const Ref<Body> body = node->Get<Body>(); body && body->IsLive())
-            return body;
-    return {};
-}
-
-inline int DepthInTree(const Node& node)
-{
-    return node.Parent() ? DepthInTree(*node.Parent()) + 1 : 0;
-}
-
 } // namespace engine

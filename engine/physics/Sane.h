@@ -36,4 +36,14 @@ inline float SaneMass(float mass)
     return SaneAtLeast(1e-4f, mass);
 }
 
+inline float MixedFriction(float a, float b)
+{
+    return std::sqrt(SaneAtLeast(0, a) * SaneAtLeast(0, b));
+}
+/// Above 1, each bounce would add to the speed without end.
+inline float MixedBounciness(float a, float b)
+{
+    return Clamp01(std::max(Sane(a), Sane(b)));
+}
+
 } // namespace engine

@@ -51,14 +51,6 @@ bool IsUsable(const Convex& part)
 
 REGISTER_COMPONENT(Collider2D);
 
-Ref<Body2D> Collider2D::Body() const
-{
-    const std::uint64_t version = Scene::Current().StructureVersion();
-    if (std::exchange(bodyVersion, version) != version)
-        body = NearestLiveBody<Body2D>(node);
-    return body;
-}
-
 const std::vector<Convex>& Collider2D::Parts() const
 {
     ShapeVersion();
@@ -80,9 +72,19 @@ bool Collider2D::Overlaps(const Convex& shape) const
            std::ranges::any_of(worldParts, [&](const Convex& part) { return Closest(part, shape).gap <= 0; });
 }
 
-bool Collider2D::Overlaps(const Collider2D& other) const
+std::optional<Approach<Vec2>> Collider2D::ComesWithin(float gap, const Collider2D& other, Vec2 travel) const
 {
-    return std::ranges::any_of(other.Parts(), [this](const Convex& part) { return Overlaps(part); });
+    const Rect otherBounds = other.Bounds();
+    for (const Convex& part : Parts()) {
+        const Rect reach = part.Bounds().Grown(gap + Length(travel));
+        if (!reach.Overlaps(otherBounds))
+            continue;
+        for (const Convex& otherPart : other.worldParts)
+            if (reach.Overlaps(otherPart.Bounds()))
+                if (const auto approach = Closest(part, otherPart, travel); approach.gap <= gap)
+                    return approach;
+    }
+    return std::nullopt;
 }
 
 std::vector<Polygon> Collider2D::WorldOutlines() const
@@ -150,9 +152,7 @@ void Collider2D::Describe(Fields& fields)
     fields("polygon", polygon);
     fields("edge", edge);
     fields("offset", offset);
-    fields("isTrigger", isTrigger);
-    fields("friction", friction);
-    fields("bounciness", bounciness);
+    DescribeSurface(fields);
 }
 
 void Collider2D::OnEnable()

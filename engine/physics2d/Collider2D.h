@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/physics/PhysicsPart.h"
+#include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Convex.h"
 
 namespace engine {
-
-class Body2D;
 
 /// One outline or several, each of them filled.
 struct Outlines {
@@ -30,23 +28,17 @@ struct ColliderShape2D {
     bool operator==(const ColliderShape2D&) const = default;
 };
 
-/// A shape that follows its node and collides or, as a trigger, notices overlaps. It belongs to the nearest body on its
-/// node or above, and stands still without one. Its fields may be changed at any time.
-class Collider2D : public PhysicsPart, public ColliderShape2D {
+/// A collider in the plane of the screen, whatever its z.
+class Collider2D : public ColliderBase<Body2D>, public ColliderShape2D {
 public:
-    bool isTrigger = false;
-    /// Two colliders rub with the geometric mean of their frictions, and bounce with the larger bounciness.
-    float friction = 0.4f;
-    float bounciness = 0;
-
-    Ref<Body2D> Body() const;
-
     /// These look at where it is now, in the world, whether or not it is enabled.
     const std::vector<Convex>& Parts() const;
     Rect Bounds() const;
     bool Overlaps(const Convex& shape) const;
-    bool Overlaps(const Collider2D& other) const;
+    bool Overlaps(const Collider2D& other) const { return ComesWithin(0, other).has_value(); }
     bool Contains(Vec2 point) const { return Overlaps(Convex::Circle(point, 0)); }
+    /// A place where it is no further than `gap` from the other, or was on a straight `travel` that ended here.
+    std::optional<Approach<Vec2>> ComesWithin(float gap, const Collider2D& other, Vec2 travel = {}) const;
     /// Closed lines around it, for showing.
     std::vector<Polygon> WorldOutlines() const;
 
@@ -72,8 +64,6 @@ private:
     mutable Rect bounds;
     mutable std::uint32_t shapeVersion = 0;
     mutable std::uint32_t placedVersion = 0;
-    mutable Ref<Body2D> body;
-    mutable std::uint64_t bodyVersion = 0;
 };
 
 } // namespace engine

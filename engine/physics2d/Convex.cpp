@@ -95,7 +95,7 @@ Polygon Convex::Outline() const
     return outline;
 }
 
-Approach Closest(const Convex& a, const Convex& b, Vec2 travel)
+Approach<Vec2> Closest(const Convex& a, const Convex& b, Vec2 travel)
 {
     std::array<b2Vec2, 2 * Convex::maxCorners> pointsOfA;
     std::array<b2Vec2, Convex::maxCorners> pointsOfB;

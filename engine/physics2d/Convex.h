@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/ColliderBase.h"
 #include "engine/physics2d/Polygon.h"
 
 #include <array>
@@ -27,16 +28,8 @@ struct Convex {
     Polygon Outline() const;
 };
 
-/// The shortest line between two shapes; `gap` is 0 or less when they overlap.
-struct Approach {
-    float gap;
-    Vec2 point;
-    /// From the second shape towards the first; zero when they overlap deeply.
-    Vec2 normal;
-};
-
 /// How near `a` comes to `b`, counting every place it passed on a straight `travel` that ended where it is.
-Approach Closest(const Convex& a, const Convex& b, Vec2 travel = {});
+Approach<Vec2> Closest(const Convex& a, const Convex& b, Vec2 travel = {});
 
 /// Where a ray enters a shape.
 struct RayEntry {

@@ -31,8 +31,8 @@ public:
         Collider2D& b = SolverShapes2D::ColliderOf(*contact->GetFixtureB());
         if (!layers.Meet(a.node->Layer(), b.node->Layer()))
             return contact->SetEnabled(false);
-        contact->SetFriction(b2MixFriction(SaneAtLeast(0, a.friction), SaneAtLeast(0, b.friction)));
-        contact->SetRestitution(b2MixRestitution(SaneAtLeast(0, a.bounciness), SaneAtLeast(0, b.bounciness)));
+        contact->SetFriction(MixedFriction(a.friction, b.friction));
+        contact->SetRestitution(MixedBounciness(a.bounciness, b.bounciness));
 
         const auto [entry, isFirst] = touches.try_emplace(std::minmax({a.Serial(), b.Serial()}));
         if (!isFirst)
@@ -73,46 +73,27 @@ Touches<Contact2D> Solver2D::Step()
     const int layers = LayerMatrix::Current().Version();
     if (std::exchange(layerVersion, layers) != layers || solver->GetGravity() != ToSolver(world.gravity)) {
         solver->SetGravity(ToSolver(world.gravity));
-        for (SolverBody2D* body : parentsFirst)
+        for (SolverBody2D* body : bodies)
             body->Solved().SetAwake(true);
     }
 
-    for (SolverBody2D* body : parentsFirst)
+    for (SolverBody2D* body : bodies)
         body->Pull();
     Solve(PullJoints());
-    for (SolverBody2D* body : parentsFirst)
+    for (SolverBody2D* body : bodies)
         body->Push();
     return std::exchange(listener->touches, {});
 }
 
 void Solver2D::EndFrame()
 {
-    for (SolverBody2D* body : parentsFirst)
+    for (SolverBody2D* body : bodies)
         body->EndFrame();
 }
 
 void Solver2D::Regroup()
 {
-    std::map<std::uint64_t, std::vector<Collider2D*>> groups;
-    for (Body2D* body : world.bodies) {
-        groups[body->Serial()];
-        bodies.try_emplace(body->Serial(), *ground, body->node, body);
-    }
-    for (Collider2D* collider : world.colliders) {
-        const Ref<Body2D> body = collider->Body();
-        groups[body ? body->Serial() : collider->Serial()].push_back(collider);
-        if (!body)
-            bodies.try_emplace(collider->Serial(), *ground, collider->node, nullptr);
-    }
-    std::erase_if(bodies, [&](const auto& entry) { return !groups.contains(entry.first); });
-
-    parentsFirst.clear();
-    for (auto& [serial, body] : bodies) {
-        body.SetColliders(groups[serial]);
-        parentsFirst.push_back(&body);
-    }
-    std::ranges::stable_sort(parentsFirst, {}, [](const SolverBody2D* body) { return DepthInTree(body->GetNode()); });
-
+    bodies.Regroup(world, *ground);
     for (auto& [serial, link] : links)
         link.joint = nullptr;
     for (Joint2D* joint : world.joints) {
@@ -125,7 +106,7 @@ void Solver2D::Regroup()
 
 b2Body* Solver2D::SolvedBody(const Body2D* body) const
 {
-    return body && body->IsLive() ? &bodies.at(body->Serial()).Solved() : nullptr;
+    return body && body->IsLive() ? &bodies.Of(*body).Solved() : nullptr;
 }
 
 int Solver2D::PullJoints()
@@ -142,7 +123,7 @@ int Solver2D::PullJoints()
 void Solver2D::Solve(int jointCount)
 {
     int needed = 0;
-    for (const SolverBody2D* body : parentsFirst)
+    for (const SolverBody2D* body : bodies)
         needed = std::max(needed, body->SubStepsNeeded());
     if (needed == 0)
         return;
@@ -153,7 +134,7 @@ void Solver2D::Solve(int jointCount)
     const int count = std::clamp(needed, least, mostSubSteps);
     const float seconds = Time::stepSeconds / count;
     for (int left = count; left > 0; --left) {
-        for (SolverBody2D* body : parentsFirst)
+        for (SolverBody2D* body : bodies)
             body->Steer(left * seconds, seconds);
         solver->Step(seconds, velocityIterations, positionIterations);
     }

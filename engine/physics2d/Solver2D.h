@@ -37,9 +37,7 @@ private:
     std::unique_ptr<Listener> listener;
     std::unique_ptr<b2World> solver;
     b2Body* ground;
-    /// By the serial number of the body, or of the collider that has none.
-    std::map<std::uint64_t, SolverBody2D> bodies;
-    std::vector<SolverBody2D*> parentsFirst;
+    SolvedBodies<SolverBody2D> bodies;
     std::map<std::uint64_t, Link> links;
     std::uint64_t structureVersion = 0;
     int layerVersion = 0;

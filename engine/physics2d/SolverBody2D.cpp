@@ -15,9 +15,6 @@ constexpr float angleNoise = 5e-3f;
 /// A move that ends this near its goal has arrived.
 constexpr float arrivalDistance = 2e-3f;
 constexpr float arrivalAngle = 0.02f;
-/// A kinematic body that is put further than this in one step has jumped, and pushes nothing on the way.
-constexpr float longestSlide = 3;
-constexpr float widestSlideTurn = 45;
 /// Well within what the solver allows for one of its steps.
 constexpr float travelPerSubStep = 1;
 constexpr float turnPerSubStep = 45;
@@ -68,11 +65,8 @@ void SolverBody2D::Pull()
         SolverShapes2D::SetMass(solved, SaneMass(settings.mass), settings.freezeX || settings.freezeY);
         solved.SetAwake(true);
     }
-    // Steps fall between frames. Following a tween to the very frame would make the body's speed flutter.
-    if (std::exchange(framesWithWrites, 0) > 1 && slides) {
-        const float share = 1 / (1 + Time::StepShare());
+    if (const float share = slide.TakeShare(); slides)
         start = {Mix(SolvedPose().position, start.position, share), Mix(SolvedPose().angle, start.angle, share)};
-    }
     if (body) {
         LockAxes();
         PullMotion(slides);
@@ -106,7 +100,7 @@ bool SolverBody2D::PullPose()
         return false;
 
     const bool canPush = solved.GetType() == b2_kinematicBody && (solved.GetFixtureList() || solved.GetJointList());
-    if (canPush && distance <= longestSlide && turn <= widestSlideTurn)
+    if (canPush && Slide::CanCover(distance, turn))
         return true;
 
     axisLock.Reset();
@@ -250,7 +244,7 @@ void SolverBody2D::EndFrame()
 {
     if (!body || !body->IsLive())
         return;
-    framesWithWrites += std::exchange(framePoseVersion, node->PoseVersion()) != node->PoseVersion();
+    slide.EndFrame(*node);
     smoothing.Apply(*node);
 }
 

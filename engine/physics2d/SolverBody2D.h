@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Slide.h"
 #include "engine/physics/Smoothing.h"
 #include "engine/physics2d/SolverJoint2D.h"
 #include "engine/physics2d/SolverShapes2D.h"
@@ -57,10 +58,9 @@ private:
     b2Body& solved;
     SolverShapes2D shapes;
     JointSlot axisLock;
+    Slide slide;
     Smoothing smoothing;
     std::uint32_t poseVersion = 0;
-    std::uint32_t framePoseVersion = 0;
-    int framesWithWrites = 0;
     std::optional<Goal<Vec2>> positionGoal;
     std::optional<Goal<float>> angleGoal;
     bool isMovedOnRequest = false;

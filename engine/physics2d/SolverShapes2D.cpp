@@ -73,62 +73,23 @@ struct Waker : b2QueryCallback {
 
 } // namespace
 
-bool SolverShapes2D::Placement::IsNear(const Placement& other) const
-{
-    constexpr float tolerance = 1e-3f;
-    return Distance(xAxis, other.xAxis) <= tolerance * Length(xAxis) &&
-           Distance(yAxis, other.yAxis) <= tolerance * Length(yAxis) && Distance(position, other.position) <= tolerance;
-}
-
-void SolverShapes2D::SetColliders(const std::vector<Collider2D*>& colliders)
-{
-    const auto isSame = [](const Member& member, const Collider2D* collider) {
-        return member.serial == collider->Serial() && member.layer == collider->node->Layer();
-    };
-    if (std::ranges::equal(members, colliders, isSame))
-        return;
-    members.clear();
-    for (Collider2D* collider : colliders)
-        members.push_back({collider, collider->Serial(), collider->node->Layer()});
-    isStale = true;
-}
-
-bool SolverShapes2D::Refresh(Member& member, Vec2 position, float angle)
-{
-    const Collider2D& collider = *member.collider;
-    bool hasChanged = std::exchange(member.isSolid, !collider.isTrigger) != !collider.isTrigger;
-    if (!member.isSolid)
-        return hasChanged;
-    const std::uint32_t shapeVersion = collider.ShapeVersion();
-    const std::uint32_t poseVersion = collider.node->PoseVersion();
-    hasChanged |= std::exchange(member.shapeVersion, shapeVersion) != shapeVersion;
-    if (std::exchange(member.poseVersion, poseVersion) == poseVersion && !hasChanged)
-        return false;
-
-    const Mat4& matrix = collider.node->WorldMatrix();
-    const Vec2 bodyAxis = Direction(angle);
-    const auto inFrame = [&](Vec2 v) { return Vec2(Dot(bodyAxis, v), Cross(bodyAxis, v)); };
-    const Placement placement{inFrame(matrix[0]), inFrame(matrix[1]), inFrame(Vec2(matrix[3]) - position)};
-    if (!hasChanged && placement.IsNear(member.placement))
-        return false;
-    member.placement = placement;
-    return true;
-}
-
 bool SolverShapes2D::Pull(b2Body& body, Vec2 position, float angle)
 {
-    for (Member& member : members)
-        isStale |= Refresh(member, position, angle);
-    if (!std::exchange(isStale, false))
+    const auto toFrame = [&] {
+        const Vec2 axis = Direction(angle);
+        return Mat4({axis.x, -axis.y, 0, 0}, {axis.y, axis.x, 0, 0}, {},
+                    {-Dot(axis, position), -Cross(axis, position), 0, 1});
+    };
+    if (!solids.HasChanged(toFrame))
         return false;
 
     WakeAround(body);
     while (b2Fixture* fixture = body.GetFixtureList())
         body.DestroyFixture(fixture);
-    for (const Member& member : members)
-        if (member.isSolid)
-            for (const Convex& part : member.collider->Parts())
-                AddPart(body, part.SeenFrom(position, angle), *member.collider);
+    solids.ForEach([&](Collider2D& collider) {
+        for (const Convex& part : collider.Parts())
+            AddPart(body, part.SeenFrom(position, angle), collider);
+    });
     WakeAround(body);
     return true;
 }

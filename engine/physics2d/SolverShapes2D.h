@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/SolidSet.h"
 #include "engine/physics2d/Collider2D.h"
 
 class b2Body;
@@ -11,7 +12,7 @@ namespace engine {
 /// frame.
 class SolverShapes2D {
 public:
-    void SetColliders(const std::vector<Collider2D*>& colliders);
+    void SetColliders(const std::vector<Collider2D*>& colliders) { solids.SetColliders(colliders); }
     /// The body's frame is given as the scene has it now. Returns whether the shapes were made anew.
     bool Pull(b2Body& body, Vec2 position, float angle);
 
@@ -22,30 +23,7 @@ public:
     static void WakeAround(b2Body& body);
 
 private:
-    /// A collider's axes and position in the body's frame.
-    struct Placement {
-        Vec2 xAxis;
-        Vec2 yAxis;
-        Vec2 position;
-
-        bool IsNear(const Placement& other) const;
-    };
-
-    struct Member {
-        Collider2D* collider;
-        std::uint64_t serial;
-        std::string layer;
-        bool isSolid = false;
-        std::uint32_t shapeVersion = 0;
-        std::uint32_t poseVersion = 0;
-        Placement placement;
-    };
-
-    /// Whether its solid shapes have changed.
-    static bool Refresh(Member& member, Vec2 position, float angle);
-
-    std::vector<Member> members;
-    bool isStale = false;
+    SolidSet<Collider2D> solids;
 };
 
 } // namespace engine

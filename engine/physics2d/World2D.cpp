@@ -1,18 +1,20 @@
 #include "engine/physics2d/World2D.h"
 
-#include "engine/physics2d/OverlapPass2D.h"
 #include "engine/physics2d/Solver2D.h"
 
 namespace engine {
 
-World2D::World2D() : solver(std::make_unique<Solver2D>(*this)), overlaps(std::make_unique<OverlapPass2D>()) {}
+World2D::World2D() : solver(std::make_unique<Solver2D>(*this))
+{
+    gravity = Physics2D::defaultGravity;
+}
 
 World2D::~World2D() = default;
 
 void World2D::Run(Phase phase)
 {
     if (phase == Phase::Step)
-        tracker.Report(overlaps->Run(colliders, solver->Step()));
+        Report(solver->Step());
     else if (phase == Phase::Layout)
         solver->EndFrame();
 }

@@ -18,7 +18,7 @@ public:
     Bounds LocalBounds() const override;
     void Describe(Fields& fields) override;
 
-private:
+    /// The rectangle that its sprite is laid over, running backwards on a flipped axis.
     Rect Placement() const;
 };
 

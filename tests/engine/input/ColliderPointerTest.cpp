@@ -1,4 +1,5 @@
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics3d/Collider3D.h"
 #include "engine/render/Sorting.h"
 #include "engine/scene/Time.h"
 #include "tests/support/PointerTest.h"
@@ -57,6 +58,18 @@ TEST_F(ColliderPointerTest, TheNearestWinsAndAmongEqualsTheHandlerDrawnInFront)
     slot->SetZ(-2, Space::Local);
     finger.Tap({100, 0});
     EXPECT_EQ(std::tie(raised->presses, plain->presses), std::tuple(1, 1));
+}
+
+TEST_F(ColliderPointerTest, AColliderInSpaceIsPressedOnItsSurfaceAndPassesThePressToItsBody)
+{
+    const Ref<Counter> flat = AddTrigger()->Add<Counter>();
+    const Ref<Counter> solid = root->AddChild("jar")->Add<Counter>();
+    solid->node->Add<Body3D>()->type = BodyType::Kinematic;
+    solid->node->AddChild("glass")->Add<Collider3D>()->sphere = 0.5f;
+    solid->node->SetZ(0.2f);
+    finger.Tap({10, 0});
+    finger.Tap({70, 0});
+    EXPECT_EQ(std::tie(solid->presses, flat->presses), std::tuple(1, 1));
 }
 
 } // namespace
