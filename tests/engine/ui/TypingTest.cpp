@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ScriptedPlatform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFitter.h"
 #include "engine/ui/TextInput.h"
 #include "tests/support/PointerTest.h"
 
@@ -76,6 +77,16 @@ TEST_F(TypingTest, TabMovesOnAndAPasteIsOneBoundedLineWhoseEndIsInView)
 
     number->node->SetActive(false);
     EXPECT_FALSE(Input::Focus());
+}
+
+TEST_F(TypingTest, AFittedLabelGrowsWithItsWords)
+{
+    const Ref<Text> label = name->label;
+    label->wrap = true;
+    label->node->Add<TextFitter>();
+    label->text = "一二三四五六";
+    RunFrames(1);
+    EXPECT_THAT(label->node->Size(), IsAt(510, 2 * label->fontSize * label->lineHeight));
 }
 
 } // namespace
