@@ -32,7 +32,7 @@ DrawOrder::DrawOrder() : canvasView(Camera::ViewOf(Camera::Main())), worldView(C
 {
     Visit(*Scene::Current().Root(), {});
     const auto key = [](const Item& item) {
-        return std::tuple(item.scope.layer, item.scope.order, !item.isSolids, -item.distance);
+        return std::tuple(item.scope.layer, item.scope.order, item.scope.onCanvas || !item.isSolids, -item.distance);
     };
     std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return key(a) < key(b); });
 }

@@ -21,7 +21,7 @@ public:
     /// Hands its triangles to the painter. This may be called any number of times in a frame, or never, and must not
     /// change the scene.
     virtual void Draw(Painter& painter) const = 0;
-    /// Opaque bodies hide things by depth, and are drawn before all else of their layer and order.
+    /// Opaque bodies hide things by depth. In the world they are drawn before all else of their layer and order.
     virtual bool HasSolids() const { return false; }
     virtual void DrawSolids(Painter&) const {}
     /// Glass sorts by its nearest point instead of its pivot, so that it is drawn over what it holds.

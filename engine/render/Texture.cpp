@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
-#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -14,14 +13,13 @@ std::uint8_t ToByte(float share)
     return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.f) * 255 + 0.5f) : 0;
 }
 
-std::vector<Texel> TexelsOf(const std::optional<AssetData>& data, std::size_t count)
+std::shared_ptr<const Texel> TexelsOf(const std::optional<AssetData>& data, std::size_t count)
 {
-    std::vector<Texel> texels(count);
     if (data && data->bytes.size() == count * sizeof(Texel))
-        std::memcpy(static_cast<void*>(texels.data()), data->bytes.data(), data->bytes.size());
-    else
-        LogError("A texture's pixels cannot be read");
-    return texels;
+        return {data->storage, reinterpret_cast<const Texel*>(data->bytes.data())};
+    LogError("A texture's pixels cannot be read");
+    const auto clear = std::make_shared<std::vector<Texel>>(count);
+    return {clear, clear->data()};
 }
 
 } // namespace
@@ -110,9 +108,16 @@ void Texture::SetAlpha(int x, int y, float alpha)
 
 const std::vector<Texel>& Texture::Texels() const
 {
-    if (texels.empty())
-        texels = source();
+    if (texels.empty()) {
+        const auto lent = source();
+        texels.assign(lent.get(), lent.get() + width * height);
+    }
     return texels;
+}
+
+std::shared_ptr<const Texel> Texture::Borrow() const
+{
+    return texels.empty() ? source() : std::shared_ptr<const Texel>(std::shared_ptr<void>(), texels.data());
 }
 
 void Texture::Write(PixelRect area, const Texel* pixels)
@@ -129,10 +134,8 @@ void Texture::Write(PixelRect area, const Texel* pixels)
 
 std::shared_ptr<Texture> Texture::Copy(PixelRect area) const
 {
-    // Pixels that were not in memory are not kept there: a sheet is large, and a copy is taken once.
-    const std::vector<Texel> borrowed = texels.empty() ? source() : std::vector<Texel>();
     const auto copy = std::make_shared<Texture>(area.width, area.height);
-    copy->Write({-area.x, -area.y, width, height}, texels.empty() ? borrowed.data() : texels.data());
+    copy->Write({-area.x, -area.y, width, height}, Borrow().get());
     return copy;
 }
 

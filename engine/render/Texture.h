@@ -34,7 +34,8 @@ struct PixelRect {
 /// A picture with row 0 at the bottom. It needs no graphics context: what changed is uploaded when it is next drawn.
 class Texture {
 public:
-    using Source = std::function<std::vector<Texel>()>;
+    /// Lends all the texels, for as long as the pointer is held.
+    using Source = std::function<std::shared_ptr<const Texel>()>;
 
     /// A picture of one colour, to be written to.
     Texture(int width, int height, Color fill = {0, 0, 0, 0});
@@ -73,6 +74,9 @@ public:
 
 private:
     friend class TextureCache;
+
+    /// The texels, without keeping in memory those that were not there: a sheet is large.
+    std::shared_ptr<const Texel> Borrow() const;
 
     int width;
     int height;

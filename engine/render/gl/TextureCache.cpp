@@ -11,11 +11,11 @@ namespace {
 // Smaller levels would mix the neighbouring sprites of a sheet.
 constexpr int maxLevels = 4;
 
-void Upload(const std::vector<Texel>& texels, int rowLength, PixelRect area)
+void Upload(const Texel* texels, int rowLength, PixelRect area)
 {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texels.data() + area.y * rowLength + area.x);
+                    texels + area.y * rowLength + area.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
@@ -69,11 +69,7 @@ TextureCache::Copy TextureCache::Create(const Texture& texture)
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 
-    const PixelRect whole{0, 0, texture.width, texture.height};
-    if (texture.texels.empty())
-        Upload(texture.source(), texture.width, whole);
-    else
-        Upload(texture.texels, texture.width, whole);
+    Upload(texture.Borrow().get(), texture.width, {0, 0, texture.width, texture.height});
     if (copy.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy;
@@ -82,7 +78,8 @@ TextureCache::Copy TextureCache::Create(const Texture& texture)
 void TextureCache::Update(const Texture& texture, Copy& copy)
 {
     const bool inStep = copy.revision == texture.cleanRevision;
-    Upload(texture.texels, texture.width, inStep ? texture.changed : PixelRect{0, 0, texture.width, texture.height});
+    Upload(texture.texels.data(), texture.width,
+           inStep ? texture.changed : PixelRect{0, 0, texture.width, texture.height});
     if (copy.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     copy.revision = texture.revision;

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(MeshTest, LitMeshesAreShadedAndHideEachOtherByDepthButNeverTheCanvas)
+TEST_F(MeshTest, LitMeshesAreShadedAndHideEachOtherByDepth)
 {
     AddSquare(red, {0, -45, 0});
     const auto other = AddSquare(green, {0, 45, 0});
@@ -36,6 +36,12 @@ TEST_F(MeshTest, LitMeshesAreShadedAndHideEachOtherByDepthButNeverTheCanvas)
     Shoot();
     EXPECT_THAT(At(-80, 100), Looks(left));
     EXPECT_THAT(At(80, 100), Looks(Color{left.r / 2, right.g / 2, 0}));
+
+    AddImage(canvas, blue, {900, 900});
+    other->surface.color.a = 1;
+    other->node->SetParent(canvas);
+    Shoot();
+    EXPECT_THAT(At(80, 100), Looks(right)) << "on a canvas the order of the tree holds";
 }
 
 TEST_F(MeshTest, RewrittenVerticesShowAndSlantingEdgesAreSmooth)
