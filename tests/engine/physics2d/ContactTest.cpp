@@ -1,3 +1,4 @@
+#include "engine/scene/Fields.h"
 #include "tests/engine/physics2d/Physics2DTest.h"
 
 namespace engine {
@@ -106,6 +107,19 @@ TEST_F(Contacts2D, AConcaveChildColliderMakesOneEventForItsNodeAndItsBody)
     EXPECT_THAT(bodyLog->lastBegin.normal, IsNear(Vec2(0, 1), 0.01f));
     EXPECT_THAT(bodyLog->lastBegin.relativeVelocity, IsNear(Vec2(0, 9.9f), 0.2f));
     EXPECT_NEAR(bodyLog->lastBegin.point.y, 0, 0.03f);
+}
+
+TEST_F(Contacts2D, ATemplateGivesOneOutlineOrSeveral)
+{
+    const std::pair<const char*, float> cases[] = {
+        {R"({"polygon": [[0, 0], [2, 0], [0, 2]]})", 2},
+        {R"({"polygon": [[[0, 0], [2, 0], [0, 2]], [[5, 0], [7, 0], [5, 2]]]})", 7},
+    };
+    for (const auto& [json, width] : cases) {
+        const auto collider = AddBox("piece", {}, {});
+        Fields::Of(*collider).Read(Data::FromJson(json), {});
+        EXPECT_EQ(collider->node->Copy()->Get<Collider2D>()->Bounds().Size(), Vec2(width, 2));
+    }
 }
 
 TEST_F(Contacts2D, EndsComeBeforeBegins)
