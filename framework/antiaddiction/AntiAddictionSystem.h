@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "framework/antiaddiction/IAntiAddictionSystem.h"
 #include "framework/antiaddiction/Identity.h"
 #include "framework/antiaddiction/VerificationMessages.h"

@@ -61,7 +61,7 @@ void Connection::Open(const std::string& host, unsigned short port)
         return socket.async_connect({address, port}, Then([this] { Send(0); }));
 
     resolver.async_resolve(host, std::to_string(port), Then([this](const tcp::resolver::results_type& endpoints) {
-                               asio::async_connect(socket, endpoints, Then([this](const tcp::endpoint&) { Send(0); }));
+                               asio::async_connect(socket, endpoints, Then([this](const auto&) { Send(0); }));
                            }));
 }
 

@@ -5,6 +5,8 @@
 #include "framework/localization/ILocalizationSystem.h"
 #include "framework/save/IFileUtility.h"
 
+#include <utility>
+
 namespace VaskFramework {
 
 void ArchiveSystem::OnInit()
