@@ -19,7 +19,8 @@ TEST(Cipher, FileCipherMatchesOpenssl)
     EXPECT_EQ(cipher.AESEncrypt(ToBase64("passLevelNum=3\n关卡")), stored);
     EXPECT_EQ(FromBase64(cipher.AESDecrypt(stored)), "passLevelNum=3\n关卡");
 
-    for (const char* damaged : {"", "====", "LpXi", "Lp=iWRP3", "not Base64!!", "LpXiWRP3UojwxI1TxkgMI9Eb0FZ5Dkc/DIJH8vNDAAA="})
+    for (const char* damaged :
+         {"", "====", "LpXi", "Lp=iWRP3", "not Base64!!", "LpXiWRP3UojwxI1TxkgMI9Eb0FZ5Dkc/DIJH8vNDAAA="})
         EXPECT_EQ(cipher.AESDecrypt(damaged), "") << damaged;
 }
 
@@ -37,8 +38,12 @@ TEST(Cipher, AReplyCountsOnlyWithItsDigest)
 {
     const std::string digest = ComputeSHA256Hash("text");
     const std::pair<std::string, std::optional<std::string>> cases[] = {
-        {digest + "##text", "text"}, {"<X>" + digest + "##text<X>rest", "text"},
-        {digest + "##other<X>", ""}, {"##text<X>", ""}, {"text<X>", ""}, {"<X><X>", std::nullopt},
+        {digest + "##text", "text"},
+        {"<X>" + digest + "##text<X>rest", "text"},
+        {digest + "##other<X>", ""},
+        {"##text<X>", ""},
+        {"text<X>", ""},
+        {"<X><X>", std::nullopt},
     };
     for (const auto& [plain, expected] : cases)
         EXPECT_EQ(ParsingData(ToBase64(EncryptAes256Cbc(plain, relay.key, relay.iv)), relay), expected) << plain;
@@ -48,7 +53,9 @@ TEST(Cipher, EnvelopeIsNonceCipherTextAndTag)
 {
     // The cipher text is that of `openssl enc -aes-128-ctr` from the nonce and 00000002.
     const std::string key = *HexToByteArray("000102030405060708090a0b0c0d0e0f");
-    std::string envelope = *HexToByteArray("101112131415161718191a1b" "ad4a66c17b26c296" "3100301518cd973c034a3e975234f021");
+    std::string envelope = *HexToByteArray("101112131415161718191a1b"
+                                           "ad4a66c17b26c296"
+                                           "3100301518cd973c034a3e975234f021");
     EXPECT_EQ(OpenAes128Gcm(envelope, key), "identity");
     envelope[13] ^= 1;
     EXPECT_EQ(OpenAes128Gcm(envelope, key), std::nullopt);

@@ -18,7 +18,8 @@ protected:
         socklen_t size = sizeof address;
         EXPECT_EQ(bind(listener, Address(), size), 0);
         getsockname(listener, Address(), &size);
-        options.settings.relay = {"127.0.0.1", ntohs(address.sin_port), std::string(32, '1'), std::string(16, '2'), std::string(32, '3')};
+        options.settings.relay = {"127.0.0.1", ntohs(address.sin_port), std::string(32, '1'), std::string(16, '2'),
+                                  std::string(32, '3')};
     }
 
     ~Client() override
@@ -68,7 +69,8 @@ protected:
     void ExpectFailure(const char* cause)
     {
         EXPECT_EQ(reply, "");
-        EXPECT_THAT(errors.Take(), ElementsAre(testing::AllOf(testing::StartsWith("Socket exception: "), HasSubstr(cause))));
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(testing::AllOf(testing::StartsWith("Socket exception: "), HasSubstr(cause))));
     }
 
     const std::string message = std::string(3000, 'm');

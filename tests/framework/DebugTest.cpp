@@ -5,7 +5,6 @@
 #include "framework/save/IEncryptionUtility.h"
 #include "tests/framework/FrameworkTest.h"
 
-
 namespace VaskFramework {
 namespace {
 
@@ -56,7 +55,8 @@ TEST_F(Debug, CommandsUnlockAndReport)
     const Ref<Level> page = EnterLevel(1);
     RunSeconds(1.5f);
     page->Win();
-    EXPECT_THAT(DebugCommands::StatisticsTable(), HasSubstr("平均过关用时\n100001,空,1.50,1,1.50\n100002,空,0.00,0,0.00\n"));
+    EXPECT_THAT(DebugCommands::StatisticsTable(),
+                HasSubstr("平均过关用时\n100001,空,1.50,1,1.50\n100002,空,0.00,0,0.00\n"));
 
     DebugCommands::UnlockTwentyLevels();
     EXPECT_EQ(SaveData().passLevelNum, 21);

@@ -26,7 +26,9 @@ FrameworkTest::FrameworkTest()
     Data table;
     for (int ordinal = 1; ordinal <= levelCount; ++ordinal) {
         const bool onCanvas = ordinal != 2;
-        table.Set(LevelIdOf(ordinal), Data().Set("Name", "空").Set("Page", onCanvas ? "BlankCanvasPage" : "BlankWorldPage").Set("UI", onCanvas));
+        table.Set(
+            LevelIdOf(ordinal),
+            Data().Set("Name", "空").Set("Page", onCanvas ? "BlankCanvasPage" : "BlankWorldPage").Set("UI", onCanvas));
     }
     ReplaceText("configfile/check", table.ToJson());
 }

@@ -21,15 +21,17 @@ const std::string newGameText =
 
 TEST(SaveText, UnusableValuesKeepTheirDefaults)
 {
-    for (const char* text : {"", "\n \nnonsense\nunknown=3", "BGMIndex=0", "BGMIndex=6", "passLevelNum=-1", "passLevelNum=3x",
-                             "passLevelNum=99999999999", "pageLock=0,3", "pageLock=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,x",
-                             "fullTime=NaN", "sfxVolume=", "unlockLevelUpperLimit=-20"})
+    for (const char* text :
+         {"", "\n \nnonsense\nunknown=3", "BGMIndex=0", "BGMIndex=6", "passLevelNum=-1", "passLevelNum=3x",
+          "passLevelNum=99999999999", "pageLock=0,3", "pageLock=0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,x", "fullTime=NaN",
+          "sfxVolume=", "unlockLevelUpperLimit=-20"})
         EXPECT_EQ(ToSaveText(FromSaveText(text)), newGameText) << text;
 }
 
 TEST(SaveText, ReadsLooseForms)
 {
-    const SaveDataClass data = FromSaveText("fullTime=12,5\nisSendReview=TRUE\nAudioEnable=yes\nBGMIndex=2\nBGMIndex=5=1");
+    const SaveDataClass data =
+        FromSaveText("fullTime=12,5\nisSendReview=TRUE\nAudioEnable=yes\nBGMIndex=2\nBGMIndex=5=1");
     EXPECT_EQ(data.fullTime, 12.5);
     EXPECT_TRUE(data.isSendReview);
     EXPECT_FALSE(data.AudioEnable);

@@ -9,7 +9,10 @@ class Running : public FrameworkTest {
 protected:
     Running() { LaunchServices(); }
 
-    std::function<void()> Note(const char* word) { return [this, word] { notes += word; }; }
+    std::function<void()> Note(const char* word)
+    {
+        return [this, word] { notes += word; };
+    }
 
     std::string notes;
 };

@@ -10,7 +10,10 @@ class Windows : public FrameworkTest {
 protected:
     Windows() { LaunchServices(); }
 
-    Callback<> Counting(int& count) { return {&owner, [&count] { ++count; }}; }
+    Callback<> Counting(int& count)
+    {
+        return {&owner, [&count] { ++count; }};
+    }
 };
 
 TEST_F(Windows, TheStackHidesResumesAndCaches)

@@ -23,7 +23,10 @@ public:
     /// The video plays to its end, pays and is closed.
     void WatchToTheEnd() const;
 
-    void Start(const VideoConfiguration&, std::function<void(bool, const std::string&)> onFinished) override { onFinished(true, ""); }
+    void Start(const VideoConfiguration&, std::function<void(bool, const std::string&)> onFinished) override
+    {
+        onFinished(true, "");
+    }
     void Load(const VideoSlot& slot, VideoLoadListener listener) override;
 };
 
