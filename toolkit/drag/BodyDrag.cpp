@@ -81,12 +81,12 @@ void Rigidbody2DDragComponent::OnStart()
         collider2d = target->Get<Collider2D>();
 }
 
-void Rigidbody2DDragComponent::OnBeginDrag(const PointerEvent&)
+void Rigidbody2DDragComponent::OnBeginDrag(const PointerEvent& event)
 {
     if (IsGameLevelPaused())
         return;
     IsDrag = true;
-    lastPos = Input::WorldPosition();
+    lastPos = event.WorldPosition();
     offset = Vec2(target->Position()) - lastPos;
 }
 

@@ -1,0 +1,70 @@
+#include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/rotators/LookAtComponent.h"
+#include "toolkit/rotators/RotateComponent.h"
+#include "toolkit/rotators/STurnAroundComponent.h"
+#include "toolkit/rotators/TurnAroundComponent.h"
+
+namespace game {
+namespace {
+
+class RotatorTest : public ToolkitTest {
+protected:
+    /// Drags round the wheel, three degrees in each frame.
+    void Circle(int from, int to)
+    {
+        finger.Press(Around(from));
+        for (int angle = from; angle != to;)
+            finger.MoveTo(Around(angle += to > from ? 3 : -3), 1);
+        finger.Release();
+    }
+    Vec2 Around(float angle) const { return wheel->AnchoredPosition() + Direction(angle) * 250.f; }
+    float Angle() const { return DeltaAngle(0, wheel->Angle()); }
+
+    Ref<Node> wheel = AddBox(page, "wheel", {200, 600}, {600, 600});
+};
+
+TEST_F(RotatorTest, SidewaysMotionTurnsAtASteadyRate)
+{
+    wheel->Add<RotateComponent>();
+    finger.Drag({200, 600}, {200, 0}, 30);
+    EXPECT_NEAR(Angle(), 0, 0.01);
+    finger.Drag({200, 600}, {-400, 600}, 30);
+    EXPECT_NEAR(Angle(), -20, 0.1);
+}
+
+TEST_F(RotatorTest, ACrankOffCentreTurnsInTheSenseOfTheCircling)
+{
+    const Ref<TurnAroundComponent> crank = wheel->Add<TurnAroundComponent>();
+    Circle(361, 1);
+    EXPECT_TRUE(crank->GetResult());
+    EXPECT_NEAR(Angle(), -100, 4);
+    Circle(1, 361);
+    EXPECT_FALSE(crank->GetResult());
+    EXPECT_NEAR(Angle(), 0, 4);
+}
+
+TEST_F(RotatorTest, ADialTurnsWithTheFingerFromItsGrab)
+{
+    wheel->SetAngle(20);
+    wheel->Add<STurnAroundComponent>();
+    Circle(150, 243);
+    EXPECT_NEAR(Angle(), 110, 0.1);
+    Levels().PauseLevel();
+    Circle(0, 90);
+    EXPECT_NEAR(Angle(), 110, 0.1);
+}
+
+TEST_F(RotatorTest, ALeverPointsAtTheFingerInBoundedSteps)
+{
+    const Ref<LookAtComponent> lever = wheel->Add<LookAtComponent>();
+    lever->min = -60;
+    lever->max = 60;
+    lever->angle = 15;
+    for (const auto& [pointed, expected] : {std::pair(50, 45), {-50, -45}, {100, 60}}) {
+        finger.Drag(wheel->AnchoredPosition(), Around(90 + pointed));
+        EXPECT_NEAR(Angle(), expected, 0.01);
+    }
+}
+
+} // namespace
+} // namespace game
