@@ -1,0 +1,73 @@
+#include "tools/playtest/Solve.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RoutineRunner.h"
+
+namespace playtest {
+
+Footprint::Footprint()
+{
+    const Camera& camera = *Camera::Main();
+    measures = {
+        {"the time scale", Time::Scale()},
+        {"2D gravity x", Physics2D::Gravity().x},
+        {"2D gravity y", Physics2D::Gravity().y},
+        {"3D gravity x", Physics3D::Gravity().x},
+        {"3D gravity y", Physics3D::Gravity().y},
+        {"3D gravity z", Physics3D::Gravity().z},
+        {"the camera's size", camera.Size()},
+        {"the camera's field of view", camera.fieldOfView},
+        {"the camera's distance from home", Length(camera.node->Position() - View().position)},
+        {"the camera's turn", Length(camera.node->Angles())},
+        {"the number of nodes", Scene::Current().Root()->Subtree().size()},
+        {"the number of tweens", Tween::Count()},
+        {"the number of routines", RoutineRunner::Current().Count()},
+        {"the number of bodies", Physics2D::BodyCount() + Physics3D::BodyCount()},
+        {"the number of sounds", SoundSource::BusyCount()},
+    };
+}
+
+void Footprint::ExpectUnchanged() const
+{
+    const Footprint now;
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        if (const auto [what, before] = measures[i]; now.measures[i].second != before)
+            throw Failure(fmt::format("leaving left {} at {} instead of {}", what, now.measures[i].second, before));
+}
+
+float Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds, GameOptions options)
+{
+    constexpr float afterglowSeconds = 3;
+    constexpr float calmSeconds = 0.5f;
+    const auto visit = [&](const std::function<void(Session&)>& stay) {
+        Session session(seed, Session::Opening::Bare, options);
+        // Leaving starts the music, which is no leak.
+        session.Leave();
+        session.RunSeconds(calmSeconds);
+        const Footprint before;
+        Random::Seed(seed);
+        session.Enter(pageClass);
+        stay(session);
+        session.Leave();
+        session.RunSeconds(calmSeconds);
+        before.ExpectUnchanged();
+    };
+
+    visit([&](Session& session) {
+        if (session.RunUntil(IsWon, idleSeconds))
+            throw Failure("it wins by itself");
+    });
+    double seconds = 0;
+    visit([&](Session& session) {
+        const double start = Time::RealNow();
+        session.PlayToWin();
+        seconds = Time::RealNow() - start;
+        session.RunSeconds(afterglowSeconds);
+    });
+    return static_cast<float>(seconds);
+}
+
+} // namespace playtest

@@ -1,0 +1,123 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Window.h"
+#include "tools/playtest/Arguments.h"
+#include "tools/playtest/Batch.h"
+#include "tools/playtest/Film.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Solve.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* usage = R"(Runs the real game with data of its own. PAGE is a level's page class; none means every level.
+
+  playtest list
+  playtest solve [PAGE...] [--seed S] [--seeds N]
+  playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
+  playtest film PAGE|PANEL... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
+  playtest sheet --out DIR [PAGE...]
+  playtest open PAGE [--seed S]
+
+--jobs N runs that many pages at once, and --verbose prints the game's log.
+)";
+
+Batch BatchOf(const Arguments& arguments)
+{
+    return {arguments.pages.empty() ? AllLevels() : arguments.pages, arguments.Integer("--seed", 1, 0),
+            arguments.Integer("--seeds", 1), arguments.Integer("--jobs", std::max(1u, std::thread::hardware_concurrency()))};
+}
+
+bool ListCommand(const Arguments&)
+{
+    int ordinal = 0;
+    for (const std::string& pageClass : AllLevels()) {
+        const Playthrough* play = Playthrough::Of(pageClass);
+        const std::filesystem::path family = std::filesystem::path(play ? play->file : "").parent_path().parent_path();
+        fmt::print("{}\t{}\t{}\n", ++ordinal, pageClass, family.filename().string());
+    }
+    return true;
+}
+
+bool SolveCommand(const Arguments& arguments)
+{
+    const Batch batch = BatchOf(arguments);
+    return batch.Run([&](const std::string& pageClass, int seed) {
+        const float idleSeconds = seed == batch.firstSeed ? 90 : 10;
+        return fmt::format("won in {:.1f} s", Solve(pageClass, seed, idleSeconds));
+    });
+}
+
+bool MonkeyCommand(const Arguments& arguments)
+{
+    Batch batch = BatchOf(arguments);
+    if (arguments.pages.empty())
+        batch.pages.push_back(shellTarget);
+    const int seconds = arguments.Integer("--seconds", 60);
+    return batch.Run([&](const std::string& pageClass, int seed) {
+        Monkey(pageClass, seed, seconds);
+        return fmt::format("survived {} s", seconds * batch.seedCount);
+    });
+}
+
+bool FilmCommand(const Arguments& arguments)
+{
+    FilmOptions options{.folder = arguments.Text("--out"), .times = arguments.Numbers("--at"), .showsColliders = arguments.Has("--colliders")};
+    options.frameCount = arguments.Integer("--frames", options.frameCount);
+    options.width = arguments.Integer("--width", options.width, 16);
+    const std::vector<std::string> levels = AllLevels();
+    return BatchOf(arguments).Run([&](const std::string& name, int seed) {
+        options.seed = seed;
+        (std::ranges::count(levels, name) > 0 ? FilmLevel : FilmPanel)(name, options);
+        return fmt::format("{}/{}.png", options.folder, name);
+    });
+}
+
+bool SheetCommand(const Arguments& arguments)
+{
+    WriteContactSheets(BatchOf(arguments).pages, arguments.Text("--out"));
+    return true;
+}
+
+bool OpenCommand(const Arguments& arguments)
+{
+    if (arguments.pages.size() != 1)
+        throw UsageError("open takes one PAGE");
+    SetLogThreshold(LogLevel::Info);
+    Window window(arguments.pages[0]);
+    AudioDevice speakers;
+    Session session(arguments.Integer("--seed", 1, 0), Session::Opening::MainPage);
+    session.Enter(arguments.pages[0]);
+    RunMainLoop(window, session.GetScene());
+    return true;
+}
+
+bool Run(const Arguments& arguments)
+{
+    static const std::map<std::string, bool (*)(const Arguments&)> commands{
+        {"list", ListCommand}, {"solve", SolveCommand}, {"monkey", MonkeyCommand},
+        {"film", FilmCommand}, {"sheet", SheetCommand}, {"open", OpenCommand},
+    };
+    if (!commands.contains(arguments.command))
+        throw UsageError("name a command");
+    SetLogThreshold(arguments.Has("--verbose") ? LogLevel::Info : LogLevel::Error);
+    return commands.at(arguments.command)(arguments);
+}
+
+} // namespace
+} // namespace playtest
+
+int main(int count, char** words)
+{
+    try {
+        return playtest::Run({count, words}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const playtest::UsageError& error) {
+        fmt::print(stderr, "playtest: {}\n\n{}", error.what(), playtest::usage);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,42 @@
+#include "tools/playtest/play/Play.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "framework/Framework.h"
+
+namespace playtest {
+namespace {
+
+auto& Playthroughs()
+{
+    static std::map<std::string, Playthrough> byPage;
+    return byPage;
+}
+
+} // namespace
+
+bool IsWon() { return game::IController::Levels().IsCurrentLevelWin(); }
+
+void Expect(bool condition, const char* what, std::source_location where)
+{
+    if (!condition)
+        throw std::runtime_error(fmt::format("line {}: expected {}", where.line(), what));
+}
+
+void ExpectNotWon(std::source_location where)
+{
+    Expect(!IsWon(), "the level not to be won yet", where);
+    ++Playthrough::mistakeCount;
+}
+
+bool Playthrough::Register(const char* pageClass, Playthrough play) { return Playthroughs().emplace(pageClass, play).second; }
+
+const Playthrough* Playthrough::Of(const std::string& pageClass)
+{
+    const auto found = Playthroughs().find(pageClass);
+    return found == Playthroughs().end() ? nullptr : &found->second;
+}
+
+} // namespace playtest

@@ -1,0 +1,41 @@
+#pragma once
+
+// All that a play-through has: fingers and eyes.
+
+#include <source_location>
+
+#include "engine/core/Screen.h"
+#include "engine/scene/Time.h"
+#include "tools/playtest/play/Finger.h"
+
+namespace playtest {
+
+inline Finger finger(0);
+inline Finger secondFinger(1);
+/// The level that is being played.
+inline Seen page;
+
+bool IsWon();
+/// Fails the play-through unless the condition holds.
+void Expect(bool condition, const char* what, std::source_location where = std::source_location::current());
+/// Every play-through makes a player's mistake first, and then says this.
+void ExpectNotWon(std::source_location where = std::source_location::current());
+
+/// A level's play-through. It is stopped when the win page shows, which may be a while after it has ended.
+struct Playthrough {
+    Routine (*run)();
+    const char* file;
+
+    static bool Register(const char* pageClass, Playthrough play);
+    /// Null when the level has none.
+    static const Playthrough* Of(const std::string& pageClass);
+    /// How often ExpectNotWon has been reached.
+    static inline int mistakeCount = 0;
+};
+
+} // namespace playtest
+
+#define PLAYTHROUGH(Page) \
+    static ::engine::Routine Play##Page(); \
+    [[maybe_unused]] static const bool is##Page##Playable = ::playtest::Playthrough::Register(#Page, {&Play##Page, __FILE__}); \
+    static ::engine::Routine Play##Page()

@@ -1,0 +1,72 @@
+#include "tools/playtest/play/Puzzles.h"
+
+namespace playtest {
+namespace {
+
+constexpr float settleSeconds = 0.35f;
+
+/// Slots change their names when they are claimed, so each is looked for once.
+struct Errand {
+    Seen piece;
+    Seen slot;
+
+    bool IsDone() const { return !piece.IsShown() || Distance(piece.Position(), slot.Position()) < 1; }
+};
+
+std::vector<Errand> ErrandsFor(const std::vector<Seen>& pieces, SlotFinder slotOf)
+{
+    std::vector<Errand> errands;
+    for (const Seen& piece : pieces)
+        errands.push_back({piece, slotOf(piece)});
+    return errands;
+}
+
+Routine Run(Errand errand)
+{
+    co_await finger.Carry(errand.piece, errand.slot);
+    co_await Seconds(settleSeconds);
+}
+
+/// Runs errands until only `spared` of them are left.
+Routine RunAllBut(std::vector<Errand> errands, int spared)
+{
+    constexpr int mostRounds = 8;
+    const auto isEnough = [&] { return IsWon() || std::ranges::count(errands, false, &Errand::IsDone) <= spared; };
+    for (int round = 0; round < mostRounds && !isEnough(); ++round) {
+        for (const Errand& errand : errands)
+            if (!isEnough() && !errand.IsDone() && errand.piece.Grip())
+                co_await Run(errand);
+        co_await Seconds(settleSeconds);
+    }
+    if (!isEnough())
+        throw std::runtime_error(std::ranges::find(errands, false, &Errand::IsDone)->piece.Name() + " will not go into its slot");
+}
+
+} // namespace
+
+Seen SameNamedSlot(Seen piece)
+{
+    for (const Seen& other : page.With("Collider2D"))
+        if (other != piece && other.Name() == piece.Name())
+            return other;
+    throw std::runtime_error(piece.Name() + " has no slot");
+}
+
+Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf) { return RunAllBut(ErrandsFor(pieces, slotOf), 0); }
+
+Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
+{
+    const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);
+    const auto first = std::ranges::find_if(errands, [](const Errand& errand) { return !errand.IsDone() && errand.piece.Grip(); });
+    Expect(first != errands.end(), "a loose piece within reach");
+    const Errand farthest = std::ranges::max(errands, {}, [&](const Errand& other) { return Distance(other.slot.Position(), first->slot.Position()); });
+
+    const Errand mistake{first->piece, farthest.slot};
+    co_await Run(mistake);
+    Expect(!first->IsDone(), "a piece dropped in the wrong place not to find its slot");
+    co_await RunAllBut(errands, 1);
+    ExpectNotWon();
+    co_await RunAllBut(errands, 0);
+}
+
+} // namespace playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/playtest/play/Play.h"
+
+namespace playtest {
+
+/// Where a piece belongs.
+using SlotFinder = Seen (*)(Seen piece);
+
+/// The first node of the page that has the piece's name and a collider, and is not the piece.
+Seen SameNamedSlot(Seen piece);
+
+/// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
+Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
+
+/// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and finishes.
+Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
+
+} // namespace playtest
