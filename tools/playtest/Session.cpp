@@ -14,7 +14,7 @@ const std::string mainPanel = "mainpage";
 std::vector<std::string> LevelPages()
 {
     std::vector<std::string> pages;
-    for (const auto& [id, level] : IController::Levels().levelDatas())
+    for (const auto& level : IController::Levels().levelDatas())
         pages.push_back(level->Page);
     return pages;
 }

@@ -1,6 +1,7 @@
 #include "tools/pack/kinds/Kinds.h"
 
 #include "tools/pack/model/Models.h"
+#include "tools/pack/rig/Rigs.h"
 #include "tools/pack/sound/Sounds.h"
 #include "tools/pack/template/Catalog.h"
 
@@ -40,6 +41,7 @@ const std::vector<SectionKind>& SectionKinds()
 {
     static const std::vector<SectionKind> kinds{
         {"models", "model", CompileModel},
+        {"rigs", "rig", CompileRig},
     };
     return kinds;
 }

@@ -1,9 +1,21 @@
 #include "tools/pack/template/Plan.h"
 
+#include "tools/pack/rig/Rigs.h"
+
 #include <algorithm>
 
 namespace pack {
 namespace {
+
+/// The template's own definition of the rig that the node shows, if it shows one.
+const Yaml* RigOf(const Plan& plan)
+{
+    const Yaml* name = plan.Find("rig");
+    if (name && name->IsMap())
+        name = name->Find("rig");
+    const Yaml* rigs = plan.Follow("/")->Find("rigs");
+    return name && rigs ? rigs->Find(name->Text()) : nullptr;
+}
 
 std::unique_ptr<Plan> PlanNode(const Yaml& source, Plan* parent, bool isWorld, const Names& names)
 {
@@ -14,6 +26,10 @@ std::unique_ptr<Plan> PlanNode(const Yaml& source, Plan* parent, bool isWorld, c
     if (sprite)
         plan->sprite = names.Shape(*sprite);
     plan->place = place ? names.Shape(*place) : plan->sprite;
+    if (const Yaml* rig = RigOf(*plan); rig && !plan->place) {
+        plan->place = RigShape(*rig, names);
+        plan->name = rig->key;
+    }
 
     if (const Yaml* name = source.Find("name"))
         plan->name = name->Text();

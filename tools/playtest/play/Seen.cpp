@@ -10,7 +10,8 @@
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Picking.h"
+#include "engine/input/CanvasPointer.h"
+#include "engine/input/ColliderPicking.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/core.h>
@@ -50,12 +51,9 @@ int WaysToReach(Ref<Node> node, Vec2 point)
 {
     if (!Rect{{}, Screen::size}.Contains(point))
         return 0;
-    const auto graphics = GraphicsAt(point);
-    const auto colliders = Physics2D::CollidersAt(Camera::Of(node)->ScreenToWorld(point));
-    const auto taker = std::ranges::find_if(colliders, [](const auto& collider) -> bool {
-        return static_cast<bool>(collider->node->template Get<ColliderPointerHandler>());
-    });
-    return (!graphics.empty() && graphics.front()->node->IsWithin(node)) + (taker != colliders.end() && (*taker)->node->IsWithin(node));
+    const Ref<Node> root = Scene::Current().Root();
+    const auto isOwn = [&](Ref<Node> taker) { return taker && taker->IsWithin(node); };
+    return isOwn(FrontNodeAt(point, root)) + isOwn(ColliderNodeAt(point, root));
 }
 
 } // namespace
