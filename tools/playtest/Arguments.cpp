@@ -8,9 +8,11 @@ namespace playtest {
 namespace {
 
 constexpr std::string_view switches[] = {"--colliders", "--verbose"};
-constexpr std::string_view valued[] = {"--at", "--data", "--frames", "--jobs", "--out", "--seconds", "--seed", "--seeds", "--width"};
+constexpr std::string_view valued[] = {"--at",      "--data", "--frames", "--jobs", "--out",
+                                       "--seconds", "--seed", "--seeds",  "--width"};
 
-template <class Number> Number Parse(const std::string& option, std::string_view text)
+template <class Number>
+Number Parse(const std::string& option, std::string_view text)
 {
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -36,7 +36,8 @@ bool Report(const std::string& page, const Progress& progress, int status)
 bool Batch::Run(const std::function<std::string(const std::string&, int)>& check) const
 {
     const std::size_t bytes = sizeof(Progress) * (pages.size() + 1);
-    auto* progress = static_cast<Progress*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* progress =
+        static_cast<Progress*>(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     if (progress == MAP_FAILED)
         throw std::system_error(errno, std::generic_category(), "mmap");
 

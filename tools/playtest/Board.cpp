@@ -15,12 +15,16 @@ constexpr int captionHeight = 20;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Surface NewSurface(glm::ivec2 size) { return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), cairo_surface_destroy}; }
+Surface NewSurface(glm::ivec2 size)
+{
+    return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), cairo_surface_destroy};
+}
 
 Surface SurfaceOf(const Picture& picture)
 {
     const Texture& texture = *picture.texture;
-    const glm::ivec2 corner = glm::round(picture.area.min * texture.Size()), size = glm::round(picture.area.Size() * texture.Size());
+    const glm::ivec2 corner = glm::round(picture.area.min * texture.Size()),
+                     size = glm::round(picture.area.Size() * texture.Size());
     Surface surface = NewSurface(size);
     auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     const std::vector<Texel>& texels = texture.Texels();
@@ -31,7 +35,10 @@ Surface SurfaceOf(const Picture& picture)
     return surface;
 }
 
-void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+void SetColor(cairo_t* cairo, Color color)
+{
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+}
 
 } // namespace
 
@@ -65,7 +72,8 @@ struct Board::State {
 };
 
 Board::Board(glm::ivec2 cellSize, int cellCount, int mostColumns)
-    : state(std::make_unique<State>(State{cellSize, std::clamp(cellCount, 1, mostColumns), {nullptr, cairo_surface_destroy}}))
+    : state(std::make_unique<State>(
+          State{cellSize, std::clamp(cellCount, 1, mostColumns), {nullptr, cairo_surface_destroy}}))
 {
     const int rows = (cellCount + state->columns - 1) / state->columns;
     state->surface = NewSurface(glm::ivec2(state->columns, rows) * state->Pitch() + gap);

@@ -16,10 +16,16 @@ namespace {
 constexpr int mostColumns = 5;
 constexpr float openingSeconds = 0.6f;
 
-glm::ivec2 FrameSize(int width) { return {width, std::lround(width * Screen::height / Screen::width)}; }
+glm::ivec2 FrameSize(int width)
+{
+    return {width, std::lround(width * Screen::height / Screen::width)};
+}
 
 /// Drawn larger than it is shown, as on a dense display.
-Picture Photograph(Renderer& renderer, int width) { return {renderer.Capture(FrameSize(std::min<int>(2 * width, Screen::width)))}; }
+Picture Photograph(Renderer& renderer, int width)
+{
+    return {renderer.Capture(FrameSize(std::min<int>(2 * width, Screen::width)))};
+}
 
 void Outline(Board& board, Ref<Node> node, const std::vector<Vec2>& worldPoints, Color color)
 {
@@ -59,7 +65,10 @@ void DrawColliders(Board& board)
 class Strip {
 public:
     Strip(const FilmOptions& options, std::vector<float> times)
-        : options(options), times(std::move(times)), board(FrameSize(options.width), std::ssize(this->times), mostColumns) {}
+        : options(options), times(std::move(times)),
+          board(FrameSize(options.width), std::ssize(this->times), mostColumns)
+    {
+    }
 
     void Follow(Session& session)
     {
@@ -115,7 +124,8 @@ void Enter(Session& session, const std::string& pageClass, std::uint64_t seed)
     session.Enter(pageClass);
 }
 
-/// Plays once without drawing to learn how long it takes, then spreads the frames from the opening to just after the end.
+/// Plays once without drawing to learn how long it takes, then spreads the frames from the opening to just after the
+/// end.
 std::vector<float> EvenTimes(const std::string& pageClass, const FilmOptions& options)
 {
     Session session(options.seed, Session::Opening::Bare);
@@ -194,7 +204,9 @@ void WriteContactSheets(const std::vector<std::string>& pageClasses, const std::
             };
             add(icons, "atles/ui/icon/" + Session::Levels().GetCurrentLevelCheck()->Icon);
             const int ordinal = Session::Levels().GetCurrentLevelId() - levelIdBase;
-            const std::string hint = "atles/ui/page/tipsSprites/" + Session::Resources().LoadCSVAsset("configfile/tishitiaojian").at(ordinal - 1).at(1);
+            const std::string hint =
+                "atles/ui/page/tipsSprites/" +
+                Session::Resources().LoadCSVAsset("configfile/tishitiaojian").at(ordinal - 1).at(1);
             add(hints, ReadAsset(Sprite::assetKind, hint) ? hint : hint + "01");
         }
         levels.Save(fmt::format("{}/levels-{}.png", folder, first / perSheet + 1));

@@ -8,14 +8,17 @@ namespace {
 
 bool TakesInput(const Node& node)
 {
-    return node.Get<PressHandler>() || node.Get<ClickHandler>() || node.Get<DragHandler>() || node.Get<HoverHandler>() ||
-           node.Get<ColliderPointerHandler>();
+    return node.Get<PressHandler>() || node.Get<ClickHandler>() || node.Get<DragHandler>() ||
+           node.Get<HoverHandler>() || node.Get<ColliderPointerHandler>();
 }
 
 /// A hand without a plan.
 class Paw {
 public:
-    Paw(Finger& finger, std::uint64_t seed, float mostRestSeconds) : finger(finger), dice(seed), mostRestSeconds(mostRestSeconds) {}
+    Paw(Finger& finger, std::uint64_t seed, float mostRestSeconds)
+        : finger(finger), dice(seed), mostRestSeconds(mostRestSeconds)
+    {
+    }
 
     /// Aims only below this height.
     float ceiling = Screen::height;
@@ -26,7 +29,8 @@ public:
             co_await RealSeconds(dice.Float(0, mostRestSeconds));
             co_await finger.Press(Aim(TakesInput));
             for (int moves = dice.Int(-1, 4); moves > 0; --moves) {
-                const Vec2 target = dice.Int(0, 3) == 0 ? finger.Position() + dice.InUnitCircle() * 400.f : Aim(IsAnything);
+                const Vec2 target =
+                    dice.Int(0, 3) == 0 ? finger.Position() + dice.InUnitCircle() * 400.f : Aim(IsAnything);
                 co_await finger.MoveTo(target, dice.Float(0.01f, 0.4f));
             }
             co_await RealSeconds(dice.Int(0, 8) == 0 ? dice.Float(0, 1.5f) : 0);

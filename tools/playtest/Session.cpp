@@ -23,7 +23,8 @@ std::vector<std::string> LevelPages()
 
 Session::Session(std::uint64_t seed, Opening opening, GameOptions options, const std::string& dataFolder)
     : hook([this](LogLevel level, std::string_view line) { Hear(level, line); }),
-      platform(dataFolder.empty() ? std::make_unique<ScriptedPlatform>() : std::make_unique<ScriptedPlatform>(dataFolder))
+      platform(dataFolder.empty() ? std::make_unique<ScriptedPlatform>()
+                                  : std::make_unique<ScriptedPlatform>(dataFolder))
 {
     Random::Seed(seed);
     finger = Finger(0, seed);
@@ -49,7 +50,10 @@ void Session::Hear(LogLevel level, std::string_view line)
         complaint = line;
 }
 
-std::string Session::TopPanel() const { return UI().GetTopUI() ? UI().GetTopUI()->name : ""; }
+std::string Session::TopPanel() const
+{
+    return UI().GetTopUI() ? UI().GetTopUI()->name : "";
+}
 
 void Session::Tick()
 {
@@ -73,7 +77,10 @@ bool Session::RunUntil(const std::function<bool()>& isMet, float mostSeconds)
     return true;
 }
 
-RoutineHandle Session::Start(Routine script) { return player->Start(std::move(script)); }
+RoutineHandle Session::Start(Routine script)
+{
+    return player->Start(std::move(script));
+}
 
 void Session::Enter(const std::string& pageClass)
 {

@@ -13,7 +13,8 @@
 namespace playtest {
 namespace {
 
-constexpr const char* usage = R"(Runs the real game with data of its own. PAGE is a level's page class; none means every level.
+constexpr const char* usage =
+    R"(Runs the real game with data of its own. PAGE is a level's page class; none means every level.
 
   playtest list
   playtest solve [PAGE...] [--seed S] [--seeds N]
@@ -28,7 +29,8 @@ constexpr const char* usage = R"(Runs the real game with data of its own. PAGE i
 Batch BatchOf(const Arguments& arguments)
 {
     return {arguments.pages.empty() ? AllLevels() : arguments.pages, arguments.Integer("--seed", 1, 0),
-            arguments.Integer("--seeds", 1), arguments.Integer("--jobs", std::max(1u, std::thread::hardware_concurrency()))};
+            arguments.Integer("--seeds", 1),
+            arguments.Integer("--jobs", std::max(1u, std::thread::hardware_concurrency()))};
 }
 
 bool ListCommand(const Arguments&)
@@ -65,7 +67,9 @@ bool MonkeyCommand(const Arguments& arguments)
 
 bool FilmCommand(const Arguments& arguments)
 {
-    FilmOptions options{.folder = arguments.Text("--out"), .times = arguments.Numbers("--at"), .showsColliders = arguments.Has("--colliders")};
+    FilmOptions options{.folder = arguments.Text("--out"),
+                        .times = arguments.Numbers("--at"),
+                        .showsColliders = arguments.Has("--colliders")};
     options.frameCount = arguments.Integer("--frames", options.frameCount);
     options.width = arguments.Integer("--width", options.width, 16);
     const std::vector<std::string> levels = AllLevels();

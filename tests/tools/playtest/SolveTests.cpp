@@ -48,7 +48,8 @@ class SampleLevel : public AssetSource {
         if (path == "configfile/check")
             return AssetData{.bytes = {reinterpret_cast<const std::uint8_t*>(table.data()), table.size()}};
         if (path == "prefabs/ui/page/SamplePage")
-            return AssetData{Data::FromJson(R"({"size": [1440, 3120], "components": [{"type": "Image"}, {"type": "SamplePage"}]})")};
+            return AssetData{
+                Data::FromJson(R"({"size": [1440, 3120], "components": [{"type": "Image"}, {"type": "SamplePage"}]})")};
         return std::nullopt;
     }
 };

@@ -11,7 +11,10 @@ namespace {
 constexpr float tremorPixels = 5;
 constexpr float restSeconds = 0.1f;
 
-float SecondsFor(float distance) { return 0.15f + distance / 3000; }
+float SecondsFor(float distance)
+{
+    return 0.15f + distance / 3000;
+}
 
 } // namespace
 
@@ -21,7 +24,10 @@ Vec2 Spot::Grip() const
     return grip ? *grip : throw std::runtime_error("no finger can reach " + thing.Name());
 }
 
-Vec2 Finger::Tremor() { return tremor.InUnitCircle() * tremorPixels; }
+Vec2 Finger::Tremor()
+{
+    return tremor.InUnitCircle() * tremorPixels;
+}
 
 void Finger::Put(Vec2 point)
 {

@@ -17,7 +17,10 @@ auto& Playthroughs()
 
 } // namespace
 
-bool IsWon() { return game::IController::Levels().IsCurrentLevelWin(); }
+bool IsWon()
+{
+    return game::IController::Levels().IsCurrentLevelWin();
+}
 
 void Expect(bool condition, const char* what, std::source_location where)
 {
@@ -31,7 +34,10 @@ void ExpectNotWon(std::source_location where)
     ++Playthrough::mistakeCount;
 }
 
-bool Playthrough::Register(const char* pageClass, Playthrough play) { return Playthroughs().emplace(pageClass, play).second; }
+bool Playthrough::Register(const char* pageClass, Playthrough play)
+{
+    return Playthroughs().emplace(pageClass, play).second;
+}
 
 const Playthrough* Playthrough::Of(const std::string& pageClass)
 {

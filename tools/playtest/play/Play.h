@@ -35,7 +35,8 @@ struct Playthrough {
 
 } // namespace playtest
 
-#define PLAYTHROUGH(Page) \
-    static ::engine::Routine Play##Page(); \
-    [[maybe_unused]] static const bool is##Page##Playable = ::playtest::Playthrough::Register(#Page, {&Play##Page, __FILE__}); \
+#define PLAYTHROUGH(Page)                                                                                              \
+    static ::engine::Routine Play##Page();                                                                             \
+    [[maybe_unused]] static const bool is##Page##Playable =                                                            \
+        ::playtest::Playthrough::Register(#Page, {&Play##Page, __FILE__});                                             \
     static ::engine::Routine Play##Page()

@@ -39,7 +39,8 @@ Routine RunAllBut(std::vector<Errand> errands, int spared)
         co_await Seconds(settleSeconds);
     }
     if (!isEnough())
-        throw std::runtime_error(std::ranges::find(errands, false, &Errand::IsDone)->piece.Name() + " will not go into its slot");
+        throw std::runtime_error(std::ranges::find(errands, false, &Errand::IsDone)->piece.Name() +
+                                 " will not go into its slot");
 }
 
 } // namespace
@@ -52,14 +53,19 @@ Seen SameNamedSlot(Seen piece)
     throw std::runtime_error(piece.Name() + " has no slot");
 }
 
-Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf) { return RunAllBut(ErrandsFor(pieces, slotOf), 0); }
+Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
+{
+    return RunAllBut(ErrandsFor(pieces, slotOf), 0);
+}
 
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);
-    const auto first = std::ranges::find_if(errands, [](const Errand& errand) { return !errand.IsDone() && errand.piece.Grip(); });
+    const auto first =
+        std::ranges::find_if(errands, [](const Errand& errand) { return !errand.IsDone() && errand.piece.Grip(); });
     Expect(first != errands.end(), "a loose piece within reach");
-    const Errand farthest = std::ranges::max(errands, {}, [&](const Errand& other) { return Distance(other.slot.Position(), first->slot.Position()); });
+    const Errand farthest = std::ranges::max(
+        errands, {}, [&](const Errand& other) { return Distance(other.slot.Position(), first->slot.Position()); });
 
     const Errand mistake{first->piece, farthest.slot};
     co_await Run(mistake);

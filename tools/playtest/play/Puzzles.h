@@ -13,7 +13,8 @@ Seen SameNamedSlot(Seen piece);
 /// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
-/// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and finishes.
+/// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and
+/// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
 } // namespace playtest

@@ -2,6 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/effects/Line.h"
+#include "engine/input/CanvasPointer.h"
+#include "engine/input/ColliderPicking.h"
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -10,8 +12,6 @@
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "engine/input/CanvasPointer.h"
-#include "engine/input/ColliderPicking.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/core.h>
@@ -19,7 +19,8 @@
 namespace playtest {
 namespace {
 
-template <class Keep> std::vector<Seen> Shown(const std::vector<Ref<Node>>& nodes, Keep keep)
+template <class Keep>
+std::vector<Seen> Shown(const std::vector<Ref<Node>>& nodes, Keep keep)
 {
     std::vector<Seen> shown;
     for (const Ref<Node>& node : nodes)
@@ -44,7 +45,10 @@ bool Carries(const Node& node, const std::type_info& type)
     });
 }
 
-SpritePtr SpriteOf(const Node& node) { return node.Get<Image>() ? node.Get<Image>()->sprite : node.Get<SpriteView>()->sprite; }
+SpritePtr SpriteOf(const Node& node)
+{
+    return node.Get<Image>() ? node.Get<Image>()->sprite : node.Get<SpriteView>()->sprite;
+}
 
 /// In how many of the two ways, by picture and by collider, a press at the point would reach the node.
 int WaysToReach(Ref<Node> node, Vec2 point)
@@ -64,7 +68,10 @@ Seen Seen::operator[](const std::string& path) const
     return found ? found : throw std::runtime_error(fmt::format("{} has no \"{}\"", node->Path(), path));
 }
 
-Seen Seen::Find(const std::string& path) const { return Seen(node->Find(path)); }
+Seen Seen::Find(const std::string& path) const
+{
+    return Seen(node->Find(path));
+}
 
 std::vector<Seen> Seen::Children(const std::string& namePrefix) const
 {
@@ -73,7 +80,8 @@ std::vector<Seen> Seen::Children(const std::string& namePrefix) const
 
 std::vector<Seen> Seen::Descendants(const std::string& namePrefix) const
 {
-    return Shown(node->Subtree(), [&](Ref<Node> below) { return below != node && below->name.starts_with(namePrefix); });
+    return Shown(node->Subtree(),
+                 [&](Ref<Node> below) { return below != node && below->name.starts_with(namePrefix); });
 }
 
 std::vector<Seen> Seen::With(const std::string& component) const
@@ -82,19 +90,45 @@ std::vector<Seen> Seen::With(const std::string& component) const
     return Shown(node->Subtree(), [&](Ref<Node> below) { return Carries(*below, type); });
 }
 
-bool Seen::Has(const std::string& component) const { return Carries(*node, TypeOf(component)); }
-std::string Seen::Name() const { return node->name; }
-std::string Seen::Tag() const { return node->tag; }
-bool Seen::IsShown() const { return node && node->IsActiveInTree(); }
-Vec2 Seen::PointAt(Vec3 local) const { return Camera::Of(node)->WorldToScreen(node->ToWorld(local)); }
-float Seen::Depth() const { return Camera::Of(node)->GetView().DistanceTo(node->Position()); }
-float Seen::Angle() const { return node->Angle(); }
-Vec3 Seen::Scale() const { return node->Scale(); }
+bool Seen::Has(const std::string& component) const
+{
+    return Carries(*node, TypeOf(component));
+}
+std::string Seen::Name() const
+{
+    return node->name;
+}
+std::string Seen::Tag() const
+{
+    return node->tag;
+}
+bool Seen::IsShown() const
+{
+    return node && node->IsActiveInTree();
+}
+Vec2 Seen::PointAt(Vec3 local) const
+{
+    return Camera::Of(node)->WorldToScreen(node->ToWorld(local));
+}
+float Seen::Depth() const
+{
+    return Camera::Of(node)->GetView().DistanceTo(node->Position());
+}
+float Seen::Angle() const
+{
+    return node->Angle();
+}
+Vec3 Seen::Scale() const
+{
+    return node->Scale();
+}
 
 Rect Seen::Bounds() const
 {
     std::optional<Rect> box;
-    const auto include = [&](Vec2 point) { box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point}; };
+    const auto include = [&](Vec2 point) {
+        box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
+    };
     const auto includeBox = [&](engine::Bounds local) {
         for (int corner = 0; corner < 8; ++corner)
             include(PointAt(local.min + local.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
@@ -137,7 +171,10 @@ std::optional<Vec2> Seen::Grip() const
     return best;
 }
 
-std::string Seen::Words() const { return node->Get<Text>()->text; }
+std::string Seen::Words() const
+{
+    return node->Get<Text>()->text;
+}
 
 std::string Seen::PictureName() const
 {
@@ -151,7 +188,10 @@ Color Seen::Tint() const
     return color.WithAlpha(color.a * (node->Get<Group>() ? node->Get<Group>()->alpha : 1));
 }
 
-float Seen::FillAmount() const { return node->Get<Image>()->fillAmount; }
+float Seen::FillAmount() const
+{
+    return node->Get<Image>()->fillAmount;
+}
 
 float Seen::OpacityAt(Vec2 point) const
 {
@@ -164,7 +204,10 @@ float Seen::OpacityAt(Vec2 point) const
     return texture->Alpha(static_cast<int>(texel.x), static_cast<int>(texel.y)) * Tint().a;
 }
 
-std::string Seen::Animation() const { return node->Get<AnimationPlayer>()->CurrentName(); }
+std::string Seen::Animation() const
+{
+    return node->Get<AnimationPlayer>()->CurrentName();
+}
 
 std::vector<Vec2> Seen::LinePoints() const
 {
