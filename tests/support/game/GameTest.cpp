@@ -1,6 +1,7 @@
 #include "tests/support/game/GameTest.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
@@ -118,7 +119,9 @@ void GameTest::Tap(Vec2 screenPoint)
 void GameTest::Tap(Ref<Node> target)
 {
     const Rect rect = target->LocalRect();
-    Tap(Camera::Of(target)->WorldToScreen(target->ToWorld((rect.min + rect.max) / 2.f)));
+    const Vec2 point = Camera::Of(target)->WorldToScreen(target->ToWorld((rect.min + rect.max) / 2.f));
+    ASSERT_EQ(point, glm::clamp(point, Vec2(0), Screen::size)) << target->Path() << " is off the screen";
+    Tap(point);
 }
 
 void GameTest::Tap(std::string_view path)
