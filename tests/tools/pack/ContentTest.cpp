@@ -1,3 +1,4 @@
+#include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -69,6 +70,20 @@ TEST_F(PackTest, AWorldLevelIsInHundredthsAndHasNoRectangles)
     EXPECT_EQ(egg->Position().z, -0.5f);
     EXPECT_FALSE(egg->HasRect());
     EXPECT_THAT(egg->Get<SpriteView>()->size.value(), IsAt(2, 0.5f));
+}
+
+TEST_F(PackTest, CollidersFitTheDrawing)
+{
+    Draw(pan + "<defs><path id='rim' d='M120 560 520 360'/></defs>");
+    for (const char* form : {"outline", "hull", "box", "capsule", "edge", "{outline: pan, friction: 1}", "{box: true}",
+                             "{box: [400, 200], offset: [200, 100]}", "{edge: {path: rim}}"}) {
+        Describe(std::string("world: true\nchildren: [{sprite: pan, body: static, trigger: ") + form + "}]");
+        ReleaseUnusedAssets();
+        const Ref<Collider2D> collider = Open()->Find("pan")->Get<Collider2D>();
+        EXPECT_TRUE(collider->isTrigger);
+        EXPECT_THAT(collider->Bounds().min, IsAt(-6, 10)) << form;
+        EXPECT_THAT(collider->Bounds().max, IsAt(-2, 12)) << form;
+    }
 }
 
 TEST_F(PackTest, ASpriteIsItsInkAndItsOutlineLeavesOutTheShadow)
