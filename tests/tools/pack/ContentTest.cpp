@@ -32,7 +32,7 @@ TEST_F(PackTest, NodesStandWhereTheyWereDrawnOrPut)
 {
     Draw(pan + "<defs><g transform='translate(20 0)'><path id='way' d='M100 560h50v-20'/></g></defs>");
     Describe(R"(children:
-  - {sprite: pan, children: [{sprite: egg}, {name: shadow, sprite: egg@shadow}, {name: empty}]}
+  - {sprite: pan, children: [{sprite: egg}, {name: shadow, sprite: egg@shadow}, {name: empty, shift: [8, -12]}]}
   - name: moved
     sprite: pan
     at: [720, 1560]
@@ -49,7 +49,7 @@ TEST_F(PackTest, NodesStandWhereTheyWereDrawnOrPut)
     EXPECT_THAT(page->Find("pan")->WorldRect().max, IsAt(-200, 1200));
     for (const char* path : {"pan/egg", "pan/shadow", "anchored"})
         EXPECT_THAT(page->Find(path)->Position(), IsAt(-370, 1130)) << path;
-    EXPECT_THAT(page->Find("pan/empty")->LocalPosition(), IsAt(0, 0));
+    EXPECT_THAT(page->Find("pan/empty")->LocalPosition(), IsAt(8, -12));
     EXPECT_THAT(page->Find("moved/egg")->Position(), IsAt(230, 130));
     EXPECT_THAT(page->Find("veil")->WorldRect().min, IsAt(-720, -1560));
     EXPECT_THAT(page->Find("b2")->Position(), IsAt(200, 20));

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float shadowSpread = 24;
 constexpr float shadowStrength = 0.36f;
+/// A blur needs few texels.
+constexpr float shadowDensity = 0.25f;
 constexpr float recessDepth = 9;
 constexpr float dashWidth = 8;
 constexpr float dashPeriod = 42;
@@ -44,6 +46,9 @@ void MakeShadow(Picture& picture)
 {
     const Mask soft = Blurred(Silhouette(picture.texels), shadowSpread * picture.Density());
     Fill(picture, [&](int x, int y) { return Shade(soft.At(x, y) * shadowStrength); });
+    Picture coarse = Picture::Blank(picture.area, std::min(picture.Density(), shadowDensity));
+    Painter(coarse).Draw(picture);
+    picture = std::move(coarse);
 }
 
 void MakeRecess(Picture& picture)

@@ -59,6 +59,8 @@ std::optional<Point> SettleRect(Plan& plan)
 
 void WritePose(const Plan& plan, glm::vec3 position, Data& node)
 {
+    if (const Yaml* shift = plan.Find("shift"))
+        position += glm::vec3(PairOf(*shift), 0);
     if (const Yaml* z = plan.Find("z"))
         position.z = float(z->Number());
     position /= plan.Unit();

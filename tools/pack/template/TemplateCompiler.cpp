@@ -12,10 +12,10 @@ namespace {
 
 void CheckKeys(const Plan& plan)
 {
-    static const std::set<std::string> nodeKeys{"name",  "sprite",   "place",   "at",      "pos",   "scatter", "z",
-                                                "angle", "rotation", "scale",   "size",    "pivot", "anchor",  "active",
-                                                "tag",   "layer",    "tint",    "hit",     "order", "body",    "text",
-                                                "rig",   "collider", "trigger", "children"};
+    static const std::set<std::string> nodeKeys{
+        "name",     "sprite", "place", "at",    "pos",    "scatter",  "shift",   "z",       "angle",
+        "rotation", "scale",  "size",  "pivot", "anchor", "active",   "tag",     "layer",   "tint",
+        "hit",      "order",  "body",  "text",  "rig",    "collider", "trigger", "children"};
     static const std::set<std::string> rootKeys{"template", "page", "hint", "world"};
     for (const Yaml& entry : plan.source->Entries()) {
         const bool isSection = std::ranges::count(SectionKinds(), entry.key, &SectionKind::key) > 0;
