@@ -2,6 +2,7 @@
 
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/ScriptedPlatform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "tests/support/PointerTest.h"
 
@@ -14,6 +15,8 @@ using WindowTest = PointerTest;
 
 TEST_F(WindowTest, AClickInAWideWindowReachesTheGameThroughTheLoop)
 {
+    // Keeps the graphics driver loaded for good: once it is unloaded, its static memory reads as a leak.
+    Renderer().DrawOffscreen({1, 1});
     ScriptedPlatform platform;
     Window window(glm::ivec2(400, 312));
     const Ref<Button> button = AddBox(canvas, "quit", {500, 1000}, {40, 40})->Add<Button>();
