@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/Batch.h"
+#include "tools/playtest/Bench.h"
 #include "tools/playtest/Film.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Solve.h"
@@ -22,6 +23,7 @@ constexpr const char* usage =
   playtest film PAGE|PANEL... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
+  playtest bench [PAGE...]
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
@@ -99,11 +101,17 @@ bool OpenCommand(const Arguments& arguments)
     return true;
 }
 
+bool BenchCommand(const Arguments& arguments)
+{
+    Bench(BatchOf(arguments).pages);
+    return true;
+}
+
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
         {"list", ListCommand}, {"solve", SolveCommand}, {"monkey", MonkeyCommand},
-        {"film", FilmCommand}, {"sheet", SheetCommand}, {"open", OpenCommand},
+        {"film", FilmCommand}, {"sheet", SheetCommand}, {"open", OpenCommand}, {"bench", BenchCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");

@@ -112,7 +112,7 @@ void Device::DrawBatches(const DrawList& list, const std::vector<DrawBatch>& bat
         glBindTexture(GL_TEXTURE_2D, mask);
         glActiveTexture(GL_TEXTURE0 + Programs::pictureUnit);
         if (state.texture)
-            textures.Bind(state.texture);
+            textures.Bind(state.texture, list.viewport.height);
         if (!programs.Use(state))
             continue;
         Scissor(list, state.scissor);

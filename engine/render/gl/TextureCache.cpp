@@ -1,9 +1,12 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include "engine/core/Screen.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,6 +20,26 @@ void Upload(const Texel* texels, int rowLength, PixelRect area)
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     texels + area.y * rowLength + area.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+/// Each texel is the mean of four.
+std::vector<Texel> Halved(const Texel* texels, int width, int height)
+{
+    std::vector<Texel> half(width / 2 * (height / 2));
+    Texel* out = half.data();
+    for (int y = 0; y + 1 < height; y += 2) {
+        for (const Texel *low = texels + y * width, *high = low + width, *end = high - 1; low < end; low += 2, high += 2) {
+            // Two channels at a time, each with room for its sum.
+            constexpr std::uint32_t lanes = 0x00FF00FF, rounding = 0x00020002;
+            std::uint32_t even = rounding, odd = rounding;
+            for (const Texel texel : {low[0], low[1], high[0], high[1]}) {
+                even += std::bit_cast<std::uint32_t>(texel) & lanes;
+                odd += std::bit_cast<std::uint32_t>(texel) >> 8 & lanes;
+            }
+            *out++ = std::bit_cast<Texel>((even >> 2 & lanes) | (odd >> 2 & lanes) << 8);
+        }
+    }
+    return half;
 }
 
 } // namespace
@@ -37,11 +60,16 @@ TextureCache::~TextureCache()
         glDeleteTextures(1, &copy.name);
 }
 
-void TextureCache::Bind(const std::shared_ptr<const Texture>& texture)
+void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, int viewportHeight)
 {
+    const bool isHalved = IsShownHalved(*texture, viewportHeight);
     auto found = copies.find(texture);
+    if (found != copies.end() && found->second.isHalved && !isHalved) {
+        glDeleteTextures(1, &found->second.name);
+        copies.erase(std::exchange(found, copies.end()));
+    }
     if (found == copies.end()) {
-        copies.emplace(texture, Create(*texture));
+        copies.emplace(texture, Create(*texture, isHalved));
     } else {
         glBindTexture(GL_TEXTURE_2D, found->second.name);
         if (found->second.revision != texture->revision)
@@ -60,16 +88,30 @@ void TextureCache::DropUnused()
     });
 }
 
-TextureCache::Copy TextureCache::Create(const Texture& texture)
+bool TextureCache::IsShownHalved(const Texture& texture, int viewportHeight)
 {
+    // A backdrop is most of a level's memory, and a window of half the logical size never shows its finest mipmap.
+    const bool isBackdrop = texture.source && texture.opaque && texture.width >= Screen::width && texture.height >= Screen::height;
+    return isBackdrop && viewportHeight <= Screen::height / 2;
+}
+
+TextureCache::Copy TextureCache::Create(const Texture& texture, bool isHalved)
+{
+    const int halvings = isHalved ? 1 : 0;
+    const PixelRect all{0, 0, texture.width >> halvings, texture.height >> halvings};
     // A picture that is written to goes without mipmaps: they would have to be made again after every stroke.
-    const int possibleLevels = std::bit_width(unsigned(std::max(texture.width, texture.height)));
-    const int levels = texture.source ? std::min(maxLevels, possibleLevels) : 1;
-    const Copy copy{CreateGlTexture(GL_RGBA8, texture.width, texture.height, levels), texture.revision, levels > 1};
+    const int possibleLevels = std::bit_width(unsigned(std::max(all.width, all.height)));
+    const int levels = texture.source ? std::min(maxLevels - halvings, possibleLevels) : 1;
+    const Copy copy{CreateGlTexture(GL_RGBA8, all.width, all.height, levels), texture.revision, levels > 1, isHalved};
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 
-    Upload(texture.Borrow().get(), texture.width, {0, 0, texture.width, texture.height});
+    if (isHalved) {
+        const std::vector<Texel> half = Halved(texture.Borrow().get(), texture.width, texture.height);
+        Upload(half.data(), all.width, all);
+    } else {
+        Upload(texture.Borrow().get(), all.width, all);
+    }
     if (copy.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     return copy;

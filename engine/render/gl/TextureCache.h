@@ -15,7 +15,7 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// Binds the texture to the active unit, first uploading whatever is new in it.
-    void Bind(const std::shared_ptr<const Texture>& texture);
+    void Bind(const std::shared_ptr<const Texture>& texture, int viewportHeight);
     void DropUnused();
 
 private:
@@ -23,9 +23,11 @@ private:
         unsigned name = 0;
         std::uint64_t revision = 0;
         bool hasMipmaps = false;
+        bool isHalved = false;
     };
 
-    static Copy Create(const Texture& texture);
+    static bool IsShownHalved(const Texture& texture, int viewportHeight);
+    static Copy Create(const Texture& texture, bool isHalved);
     static void Update(const Texture& texture, Copy& copy);
 
     std::map<std::weak_ptr<const Texture>, Copy, std::owner_less<>> copies;
