@@ -16,7 +16,8 @@ namespace {
 const glm::ivec2 targetSize{720, 1560};
 constexpr int framesBetweenDraws = 6;
 
-template <class Work> double Milliseconds(Work work)
+template <class Work>
+double Milliseconds(Work work)
 {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -100,8 +101,8 @@ void BenchLevel(const std::string& pageClass, Renderer& renderer)
     };
     session.PlayToWin();
 
-    fmt::print("{}\t{:.2f}\t{:.2f}\t{:.0f}\t{:.2f}\t{:.0f}\t{}\n", pageClass, Median(frames), Median(frames) / yardstickMs, entryMs,
-               entryMs / uploadMs, realtime, drawCalls);
+    fmt::print("{}\t{:.2f}\t{:.2f}\t{:.0f}\t{:.2f}\t{:.0f}\t{}\n", pageClass, Median(frames),
+               Median(frames) / yardstickMs, entryMs, entryMs / uploadMs, realtime, drawCalls);
     std::fflush(stdout);
 }
 

@@ -110,8 +110,8 @@ bool BenchCommand(const Arguments& arguments)
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
-        {"list", ListCommand}, {"solve", SolveCommand}, {"monkey", MonkeyCommand},
-        {"film", FilmCommand}, {"sheet", SheetCommand}, {"open", OpenCommand}, {"bench", BenchCommand},
+        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand}, {"film", FilmCommand},
+        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");

@@ -28,7 +28,8 @@ std::vector<Texel> Halved(const Texel* texels, int width, int height)
     std::vector<Texel> half(width / 2 * (height / 2));
     Texel* out = half.data();
     for (int y = 0; y + 1 < height; y += 2) {
-        for (const Texel *low = texels + y * width, *high = low + width, *end = high - 1; low < end; low += 2, high += 2) {
+        for (const Texel *low = texels + y * width, *high = low + width, *end = high - 1; low < end;
+             low += 2, high += 2) {
             // Two channels at a time, each with room for its sum.
             constexpr std::uint32_t lanes = 0x00FF00FF, rounding = 0x00020002;
             std::uint32_t even = rounding, odd = rounding;
@@ -91,7 +92,8 @@ void TextureCache::DropUnused()
 bool TextureCache::IsShownHalved(const Texture& texture, int viewportHeight)
 {
     // A backdrop is most of a level's memory, and a window of half the logical size never shows its finest mipmap.
-    const bool isBackdrop = texture.source && texture.opaque && texture.width >= Screen::width && texture.height >= Screen::height;
+    const bool isBackdrop =
+        texture.source && texture.opaque && texture.width >= Screen::width && texture.height >= Screen::height;
     return isBackdrop && viewportHeight <= Screen::height / 2;
 }
 
