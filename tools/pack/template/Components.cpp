@@ -177,7 +177,7 @@ private:
 
 bool NamesComponent(const std::string& key)
 {
-    return !key.empty() && std::isupper(uint8_t(key[0]));
+    return std::ranges::any_of(key, [](uint8_t letter) { return std::isupper(letter); });
 }
 
 Data CompileComponents(const Plan& plan, Names& names)

@@ -52,7 +52,7 @@ std::optional<Point> SettleRect(Plan& plan)
     }
     // Where an exported sprite lies in its own sheet says nothing about this one.
     const Yaml* source = plan.Find("place") ? plan.Find("place") : plan.Find("sprite");
-    if (!plan.place || source->Text().find('/') != std::string::npos)
+    if (!plan.place || (source && source->Text().find('/') != std::string::npos))
         return std::nullopt;
     return plan.place->area.min + plan.place->area.Size() * Point(plan.pivot.x, 1 - plan.pivot.y);
 }
