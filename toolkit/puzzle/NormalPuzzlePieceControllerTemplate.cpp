@@ -47,7 +47,7 @@ void Piece::OnCreate()
     page = node->GetAbove<NormalPuzzlePageTemplate>();
     if (needShadow) {
         shadowRT = node->Find("shadow");
-        shadowRT->SetAnchoredPosition(Normalized(shadowDirection) * shadowDefaultDistance);
+        shadowRT->SetLocalPosition(Normalized(shadowDirection) * shadowDefaultDistance);
     }
 }
 
@@ -208,7 +208,7 @@ void Piece::MoveShadow(float distance, float seconds, float alpha, float fadeSec
     if (!needShadow)
         return;
     shadowRT->KillTweens();
-    shadowRT->MoveTo(Normalized(shadowDirection) * distance, seconds, Space::Anchored);
+    shadowRT->MoveTo(Normalized(shadowDirection) * distance, seconds, Space::Local);
     shadowRT->Get<Drawable>()->FadeTo(alpha, fadeSeconds);
 }
 

@@ -56,7 +56,9 @@ void OrganizeLuggageBoxPage::ThrowParticle(Vec2 from)
     particle->SetActive(true);
     particle->SetAnchoredPosition(from);
     const Vec2 to = from + Normalized(from) * static_cast<float>(Random::Int(200, 300));
-    particle->MoveTo(to, Random::Float(0.6f, 1), Space::Anchored).OnComplete(particle, [particle] { particle->Destroy(); });
+    particle->MoveTo(to, Random::Float(0.6f, 1), Space::Anchored).OnComplete(particle, [particle] {
+        particle->Destroy();
+    });
     particle->ScaleTo(Random::Float(1.8f, 2.5f), 0.6f);
     particle->Get<Drawable>()->FadeTo(0, 0.1f).SetDelay(0.5f);
 }
@@ -82,8 +84,9 @@ void OrganizeLuggageBoxItemController::OnOk()
 void OrganizeLuggageBoxItemController::PlayOwnClip()
 {
     static const std::map<std::string_view, std::vector<std::string>> clips{
-        {"Item01", {"lingshidai"}}, {"Item02", {"jinshubeizi"}}, {"Item03", {"erjiyidong"}}, {"Item04", {"bao1", "bao2"}},
-        {"Item05", {"yifu1", "yifu2"}}, {"Item06", {"bao1", "bao2"}}, {"Item07", {"bao1", "bao2"}}, {"Item08", {"shuyeshasha"}}, {"Item09", {"yaoshi"}},
+        {"Item01", {"lingshidai"}},   {"Item02", {"jinshubeizi"}},    {"Item03", {"erjiyidong"}},
+        {"Item04", {"bao1", "bao2"}}, {"Item05", {"yifu1", "yifu2"}}, {"Item06", {"bao1", "bao2"}},
+        {"Item07", {"bao1", "bao2"}}, {"Item08", {"shuyeshasha"}},    {"Item09", {"yaoshi"}},
     };
     if (node->name.starts_with("Block"))
         Audio().PlayRandomEFF({"yifu1", "yifu2"});

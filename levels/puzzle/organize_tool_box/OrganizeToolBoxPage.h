@@ -20,8 +20,12 @@ private:
     void OnOk() override;
 };
 
-/// The lid of a paint pot. It is in place while it rests on something whose name begins with its colour, as "Blue_Cap" does on "Blue_Pot".
-class OrganizeToolBoxCapController : public Controller, public PressHandler, public DragHandler, public ContactHandler2D {
+/// The lid of a paint pot. It is in place while it rests on something whose name begins with its colour, as "Blue_Cap"
+/// does on "Blue_Pot".
+class OrganizeToolBoxCapController : public Controller,
+                                     public PressHandler,
+                                     public DragHandler,
+                                     public ContactHandler2D {
 public:
     bool isOk = false;
 
