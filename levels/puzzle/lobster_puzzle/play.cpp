@@ -1,0 +1,8 @@
+#include "tools/playtest/play/Puzzles.h"
+
+using namespace playtest;
+
+PLAYTHROUGH(LobsterPuzzlePage)
+{
+    co_await SolvePuzzle(page.With("LobsterPuzzleController"));
+}

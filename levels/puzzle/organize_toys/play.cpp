@@ -1,0 +1,24 @@
+#include "tools/playtest/play/Puzzles.h"
+
+using namespace playtest;
+
+PLAYTHROUGH(OrganizeToysPage)
+{
+    const Seen glasses = page["Glass01"];
+    const Seen eye = glasses["Board/Eye01"];
+    co_await finger.Press(glasses);
+    co_await Seconds(0.5f);
+    co_await finger.MoveBy(Vec2(0, 500), 0.15f);
+    co_await Seconds(0.05f);
+    Expect(eye.Position().y > glasses.Position().y - 20, "the eyes to jump when the glasses are jerked");
+    co_await finger.Release();
+    co_await Seconds(0.5f);
+
+    // Each little fish takes the place of the next.
+    co_await SolvePuzzle(page.With("OrganizeToysController"), [](Seen toy) {
+        std::string place = toy.Name();
+        if (place.starts_with("Fish"))
+            place.back() = place.back() == '3' ? '1' : place.back() + 1;
+        return page["slots"][place];
+    });
+}
