@@ -1,6 +1,7 @@
 #include "tools/playtest/Monkey.h"
 
 #include "engine/input/Handlers.h"
+#include "engine/ui/Button.h"
 #include "tools/playtest/Solve.h"
 
 namespace playtest {
@@ -81,6 +82,15 @@ void PesterLevel(Session& session, const std::string& pageClass, Generator& dice
     }
 }
 
+/// A paw may have tapped the hint lamp, whose video is no part of the level and stays until it is closed.
+void CloseVideo(Session& session)
+{
+    constexpr float mostVideoSeconds = 10;
+    const Ref<Node> close = Scene::Current().Root()->Find("BuiltInVideo/BtnClose");
+    if (close && session.RunUntil([&] { return close->IsActive(); }, mostVideoSeconds))
+        close->Get<Button>()->onClick();
+}
+
 } // namespace
 
 void Monkey(const std::string& pageClass, std::uint64_t seed, float seconds)
@@ -108,6 +118,7 @@ void Monkey(const std::string& pageClass, std::uint64_t seed, float seconds)
     for (const RoutineHandle& paw : paws)
         paw.Stop();
     if (before) {
+        CloseVideo(session);
         session.Leave();
         session.RunSeconds(1);
         before->ExpectUnchanged();
