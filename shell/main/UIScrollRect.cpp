@@ -22,6 +22,14 @@ void UIScrollRect::OnCreate()
     PointScrollbar->onScrub = {this, [this](int index) { ToPageByIndex(index); }};
 }
 
+void UIScrollRect::OnDisable()
+{
+    // A second finger can open another page in the middle of a swipe.
+    if (IsDragged())
+        content->SetX(-Viewport()->Size().x * pageIndex, Space::Anchored);
+    ScrollView::OnDisable();
+}
+
 void UIScrollRect::OnBeginDrag(const PointerEvent& event)
 {
     if (Levels().IsInGameLevel())

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
     /// Returns the scroll position of the screen.
     float SelectPage(int index);
 

@@ -120,23 +120,24 @@ void UIWinPage::ReturnToOverlay()
 
 void UIWinPage::OnBtnNextClick()
 {
-    Audio().CheckEff("button_05");
     ReturnToOverlay();
     Levels().EnterNextLevel();
+    // Last, here and below, since leaving a level stops every sound.
+    Audio().CheckEff("button_05");
 }
 
 void UIWinPage::OnBtnRePlayClick()
 {
-    Audio().CheckEff("Button_21");
     ReturnToOverlay();
     Levels().ReplayCurrentLevel();
+    Audio().CheckEff("Button_21");
 }
 
 void UIWinPage::OnBtnHomeClick()
 {
-    Audio().PlayEFF("Button_08");
     UI().CloseCurrentPanel(true);
     Levels().ExitLevel();
+    Audio().PlayEFF("Button_08");
 }
 
 } // namespace game

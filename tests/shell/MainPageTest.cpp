@@ -79,6 +79,21 @@ TEST_F(MainPageTest, PagesBySwipeFlickAndDots)
     EXPECT_EQ(CurrentScreen(), 2);
 }
 
+TEST_F(MainPageTest, ASwipeCutShortByAnotherPageLeavesNoHalfScreen)
+{
+    LaunchAt(25);
+    Input::Send(InputEvent::Press({900, 700}, 1));
+    Input::Send(InputEvent::Move({600, 700}, 1));
+    RunFrames(3);
+    ASSERT_FALSE(IsCentred(0));
+    Play(3);
+    Input::Send(InputEvent::Release({600, 700}, 1));
+    Tap("InGamePanel/BtnBack");
+    RunSeconds(0.3f);
+    Tap("GameBackPanel/BtnHome");
+    EXPECT_TRUE(IsCentred(0));
+}
+
 TEST_F(MainPageTest, APassRevealsItsIconAndTheNextTile)
 {
     LaunchAt(0);
