@@ -15,6 +15,7 @@ constexpr float shadowSpread = 24;
 constexpr float shadowStrength = 0.36f;
 /// A blur needs few texels.
 constexpr float shadowDensity = 0.25f;
+constexpr float recessDensity = 0.5f;
 constexpr float recessDepth = 9;
 constexpr float dashWidth = 8;
 constexpr float dashPeriod = 42;
@@ -36,6 +37,13 @@ void Fill(Picture& picture, Paint paint)
             picture.texels.At(x, y) = paint(x, y);
 }
 
+void Thin(Picture& picture, float density)
+{
+    Picture coarse = Picture::Blank(picture.area, std::min(picture.Density(), density));
+    Painter(coarse).Draw(picture);
+    picture = std::move(coarse);
+}
+
 void MakeFlat(Picture& picture)
 {
     const Mask body = Silhouette(picture.texels);
@@ -46,9 +54,7 @@ void MakeShadow(Picture& picture)
 {
     const Mask soft = Blurred(Silhouette(picture.texels), shadowSpread * picture.Density());
     Fill(picture, [&](int x, int y) { return Shade(soft.At(x, y) * shadowStrength); });
-    Picture coarse = Picture::Blank(picture.area, std::min(picture.Density(), shadowDensity));
-    Painter(coarse).Draw(picture);
-    picture = std::move(coarse);
+    Thin(picture, shadowDensity);
 }
 
 void MakeRecess(Picture& picture)
@@ -65,6 +71,7 @@ void MakeRecess(Picture& picture)
         return Shade(inside * (0.17f + 0.27f * shadow) * (1 - wall * (1 - shadow)),
                      inside * 0.38f * wall * (1 - shadow));
     });
+    Thin(picture, recessDensity);
 }
 
 void MakeDashed(Picture& picture)

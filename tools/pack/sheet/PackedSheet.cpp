@@ -95,6 +95,31 @@ Grid<Texel> TexelsFrom(const Asset& asset)
     return texels;
 }
 
+int Contrast(Texel a, Texel b)
+{
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
+/// The smoothed texels along edges are most of a bundle, and no eye sees their last bits. Flat and gently shaded
+/// areas, where it would, stay exact.
+Texel Coarsened(const Grid<Texel>& texels, int x, int y)
+{
+    const Texel texel = texels.At(x, y);
+    if (x == 0 || y == 0 || x + 1 == texels.width || y + 1 == texels.height)
+        return texel;
+    const auto slope = [&](int dx, int dy) {
+        return std::min(Contrast(texel, texels.At(x - dx, y - dy)), Contrast(texel, texels.At(x + dx, y + dy)));
+    };
+    const int steepness = std::max(slope(1, 0), slope(0, 1));
+    // Shadows are stored small and drawn large, which would magnify the grain.
+    const int step = steepness >= 32 ? 16 : texel.a == 255 && steepness >= 3 ? 8 : 1;
+    const auto round = [step](int channel, int most) {
+        return uint8_t(std::min((channel + step / 2) / step * step, most));
+    };
+    const uint8_t alpha = round(texel.a, 255);
+    return {.b = round(texel.b, alpha), .g = round(texel.g, alpha), .r = round(texel.r, alpha), .a = alpha};
+}
+
 Asset TextureAsset(const AtlasPage& page, const Where& where, const std::string& path)
 {
     const Grid<Texel>& texels = page.texels;
@@ -103,7 +128,7 @@ Asset TextureAsset(const AtlasPage& page, const Where& where, const std::string&
     bool isOpaque = true;
     for (int y = texels.height - 1; y >= 0; --y) {
         for (int x = 0; x < texels.width; ++x) {
-            const Texel texel = texels.At(x, y);
+            const Texel texel = Coarsened(texels, x, y);
             for (uint8_t channel : {texel.r, texel.g, texel.b, texel.a})
                 *out++ = char(channel);
             isOpaque &= texel.a == 255;

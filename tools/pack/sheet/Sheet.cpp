@@ -17,9 +17,10 @@ namespace {
 struct Card {
     Box area;
     float radius;
+    float density;
 };
-const Card iconCard{Box::At({1600, 0}, {300, 300}), 60};
-const Card hintCard{Box::At({1600, 400}, {900, 1200}), 48};
+const Card iconCard{Box::At({1600, 0}, {300, 300}), 60, 1};
+const Card hintCard{Box::At({1600, 400}, {900, 1200}), 48, 0.7f};
 constexpr float outlineTolerance = 2;
 
 void CheckAttributes(const SvgElement& element)
@@ -89,7 +90,7 @@ Sprite DrawGroup(const Svg& svg, const SvgElement& group, float density)
     const Card* card = name == "icon" ? &iconCard : HintFrameNumber(name) > 0 ? &hintCard : nullptr;
     // Another group may merely happen to have such a name; a card is moved to its place beside the screen.
     if (card && group.Attribute("transform").starts_with("translate(1600")) {
-        Picture picture = svg.Draw(group.Markup(), card->area, density);
+        Picture picture = svg.Draw(group.Markup(), card->area, density * card->density);
         RoundCorners(picture, card->radius);
         Sprite sprite = Describe(name, group, std::move(picture));
         sprite.shape.standsAlone = true;
