@@ -19,7 +19,7 @@ tovel_setting(RELAY_KEY "" "The relay's frame key: 32 digits")
 tovel_setting(RELAY_IV "" "The relay's initialisation vector: 16 digits")
 tovel_setting(VERIFY_SECRET "" "The verification service's secret: 32 hexadecimal digits")
 
-tovel_setting(DISPLAY_NAME "指尖小世界" "The game's name as players see it")
+tovel_setting(DISPLAY_NAME "指尖小事" "The game's name as players see it")
 tovel_setting(AD_APP_ID "" "The game's id at the video provider")
 tovel_setting(AD_SKIP_SLOT "" "Slot id of the videos that skip a level")
 tovel_setting(AD_HINT_SLOT "" "Slot id of the videos that show a hint")
