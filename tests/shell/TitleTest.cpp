@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "shell/login/UIMainLogin.h"
 #include "tests/shell/ShellTest.h"
@@ -98,6 +100,64 @@ TEST_F(TitleTest, TheScrewTurnsWhileHeldOnceTheIntroIsOver)
     EXPECT_EQ(holdScrew(0.1f), 0) << "not before the intro is over";
     ASSERT_TRUE(RunUntil([] { return UI().IsEnterGame; }, 4));
     EXPECT_LT(holdScrew(0.05f), -10);
+}
+
+TEST_F(TitleTest, TheFlyFliesItsThreePathsInTurnAndATapInFlightDoesNothing)
+{
+    ReachTitle();
+    const Ref<Node> fly = Find("loginPage/FlyProp/fly");
+    const Vec2 home = fly->Position();
+    std::vector<Vec2> ends;
+    for (int flight = 0; flight < 4; ++flight) {
+        Tap(ScreenPointOf("loginPage/FlyProp/fly"));
+        RunSeconds(0.5f);
+        Tap(ScreenPointOf("loginPage/FlyProp/fly"));
+        RunSeconds(1);
+        ends.push_back(fly->Position());
+    }
+    EXPECT_GT(Distance(ends[0], home), 1);
+    EXPECT_GT(Distance(ends[1], ends[0]), 1);
+    EXPECT_LT(Distance(ends[2], home), 0.01f);
+    EXPECT_LT(Distance(ends[3], ends[0]), 0.01f);
+}
+
+TEST_F(TitleTest, TheToysAnswerTaps)
+{
+    platform.batteryLevel = -1;
+    ReachTitle();
+    const auto item = Find("loginPage/Item1/spine")->Get<Skeleton>();
+    Tap(ScreenPointOf("loginPage/Item1"));
+    RunFrames(1);
+    EXPECT_EQ(item->CurrentName(), "") << "no toy plays before the intro is over";
+
+    const auto ring = Find("loginPage/watch/bg")->Get<Image>();
+    for (int press = 1; press <= 9; ++press) {
+        Tap(ScreenPointOf("loginPage/watch"));
+        RunSeconds(0.1f);
+        EXPECT_FLOAT_EQ(ring->fillAmount, (press - 1) % 8 * 0.125f + 0.125f) << press;
+    }
+
+    const auto page = Find("loginPage/Calendar/mainImage")->Get<Image>();
+    Tap(ScreenPointOf("loginPage/Calendar"));
+    RunSeconds(0.2f);
+    EXPECT_GE(page->fillAmount, 0.4f);
+    EXPECT_LE(page->fillAmount, 0.7f);
+    Tap(ScreenPointOf("loginPage/Calendar"));
+    RunSeconds(0.2f);
+    EXPECT_EQ(page->fillAmount, 1);
+
+    const auto battery = Find("loginPage/Battery/fill")->Get<Image>();
+    EXPECT_EQ(battery->fillAmount, 0) << "a device that cannot tell shows an empty battery";
+    Tap(ScreenPointOf("loginPage/Battery"));
+    RunSeconds(2.05f);
+    EXPECT_GT(battery->fillAmount, 0.96f);
+    RunSeconds(2.2f);
+    EXPECT_LT(battery->fillAmount, 0.02f);
+
+    ASSERT_TRUE(RunUntil([] { return UI().IsEnterGame; }, 1));
+    Tap(ScreenPointOf("loginPage/Item1"));
+    RunFrames(1);
+    EXPECT_EQ(item->CurrentName(), "animation");
 }
 
 } // namespace
