@@ -1,5 +1,6 @@
 #include "framework/plugins/PluginSystem.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "framework/level/ILevelSystem.h"
 #include "framework/save/IArchiveSystem.h"
@@ -50,9 +51,11 @@ void PluginSystem::Vibrate(int duration, float, float, float)
 void PluginSystem::URLJump(const std::string& url, const std::string& androidPackageName,
                            const std::string& androidSchema)
 {
+    if (url.empty())
+        return Log("链接未设置：这个按钮在此版本中不打开任何页面");
     // When nothing opens, the mask stays until it times out and says so.
     UI().ShowLoadingPanel(linkTimeoutSeconds, timeoutWarningKey);
-    if (OpenAndroidPackage(androidPackageName, url, androidSchema) || url.empty())
+    if (OpenAndroidPackage(androidPackageName, url, androidSchema))
         UI().CloseCurrentTempPanel();
 }
 

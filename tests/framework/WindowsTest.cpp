@@ -89,6 +89,7 @@ TEST_F(Windows, ALinkOpensInItsAppWhenThatIsInstalled)
     RunFrames(1);
     EXPECT_THAT(platform.openedAddresses, ElementsAre("app://a", "https://example.org/b"));
     EXPECT_FALSE(Find("LoadMask"));
+    EXPECT_THAT(log, HasSubstr("链接未设置")) << "an empty link says why nothing opens";
 }
 
 } // namespace
