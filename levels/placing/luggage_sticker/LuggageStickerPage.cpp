@@ -84,10 +84,9 @@ void LuggageStickerController::OnColliderDrag(const PointerEvent& event)
         return;
     Audio().StopEFF("tiezhikaishi");
     Audio().PlayEFF("tiezhijieshu");
-    if (isLimit) {
+    if (isLimit)
         page->ShakeLuggage();
-        Vibrate(15, 0, 0.8f, 0.8f);
-    }
+    Vibrate(15, 0, 0.8f, 0.8f);
 }
 
 void LuggageStickerController::OnColliderRelease(const PointerEvent&)
