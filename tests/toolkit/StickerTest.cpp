@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "tests/toolkit/ToolkitTest.h"
+#include "toolkit/peel/FoldPeel.h"
 #include "toolkit/peel/StickerComponent.h"
 
 namespace game {
@@ -110,6 +111,15 @@ TEST_F(StickerTest, ATimedPeelAdvancesWhileTheFingerMoves)
     finger.MoveTo({30, -20}, 3);
     EXPECT_NEAR(sticker->Ratio(), peeled - 3 * step, 1e-4);
     finger.Release();
+}
+
+TEST_F(StickerTest, AFoldLineBisectsTheCornerAndItsPull)
+{
+    // On a square sheet, from the bottom left corner pulled by (60, 120): through the middle, at u 0.15 and v 0.3.
+    const Ref<Node> sheet = AddBox(page, "sheet", {300, 0}, {200, 200});
+    const FoldLine line = FoldLine::Between(sheet, sheet->ToWorld(Vec2(-100, -100)), sheet->ToWorld(Vec2(-40, 20)));
+    EXPECT_NEAR(line.k, -0.5f, 1e-4);
+    EXPECT_NEAR(line.b, 0.3f + 0.5f * 0.15f, 1e-4);
 }
 
 } // namespace
