@@ -1,0 +1,42 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// Peels a sticker from its lower left edge, up and to the right until it comes free, and lays it down there.
+Routine PeelAndLay(Seen sticker, Vec2 to)
+{
+    const Vec2 edge = sticker.PointAt(-70, -70);
+    co_await finger.Press(edge);
+    co_await finger.MoveTo(edge + Vec2(40, 40), 0.3f);
+    co_await finger.MoveTo(edge + Vec2(190, 190), 0.4f);
+    co_await finger.MoveTo(to);
+    co_await Seconds(0.2f);
+    co_await finger.Release();
+    co_await Seconds(0.4f);
+}
+
+} // namespace
+
+PLAYTHROUGH(LuggageStickerPage)
+{
+    const Vec2 middle = engine::Screen::size / 2.f;
+    const std::vector<Vec2> spots{middle + Vec2(-200, 450), middle + Vec2(200, 450), middle + Vec2(0, 130),
+                                  middle + Vec2(-200, -190), middle + Vec2(200, -190)};
+    const std::vector<std::string> names{"plane", "palm", "mountain", "heart", "whale"};
+
+    // Dropped beside the suitcase, a sticker goes back to the sheet.
+    const Seen plane = page["plane"];
+    const Vec2 home = plane.Position();
+    co_await PeelAndLay(plane, {1300, 1000});
+    Expect(Distance(plane.Position(), home) < 5, "a sticker dropped off the suitcase goes home");
+    // Two on top of each other on the suitcase touch, and do not count.
+    co_await PeelAndLay(plane, spots[2]);
+    co_await PeelAndLay(page["palm"], spots[2] + Vec2(60, 40));
+    ExpectNotWon();
+
+    // So each goes to a place of its own, peeled off the suitcase again where it must.
+    for (std::size_t index = 0; index < names.size(); ++index)
+        co_await PeelAndLay(page[names[index]], spots[index]);
+}
