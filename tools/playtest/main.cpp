@@ -8,6 +8,7 @@
 #include "tools/playtest/Batch.h"
 #include "tools/playtest/Bench.h"
 #include "tools/playtest/Film.h"
+#include "tools/playtest/Journey.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Solve.h"
 
@@ -24,6 +25,7 @@ constexpr const char* usage =
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
+  playtest journey [--data DIR] [--seed S]
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
@@ -107,11 +109,19 @@ bool BenchCommand(const Arguments& arguments)
     return true;
 }
 
+bool JourneyCommand(const Arguments& arguments)
+{
+    const double megabytes =
+        Journey(arguments.Integer("--seed", 1, 0), arguments.Has("--data") ? arguments.Text("--data") : "");
+    fmt::print("journey: {} levels played in order, peak memory {:.0f} MB\n", AllLevels().size(), megabytes);
+    return true;
+}
+
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
         {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand}, {"film", FilmCommand},
-        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},
+        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},   {"journey", JourneyCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");
