@@ -1,6 +1,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Template.h"
+#include "engine/skeleton/Animator.h"
 #include "engine/ui/Image.h"
 #include "tests/tools/pack/PackTest.h"
 #include "tools/pack/common/Files.h"
@@ -59,6 +60,21 @@ TEST_F(PackTest, NodesStandWhereTheyWereDrawnOrPut)
     EXPECT_THAT(probe->points, testing::ElementsAre(IsAt(0, 0), IsAt(50, 0), IsAt(50, 20)));
     EXPECT_EQ(probe->other, page->Find("pan/egg"));
     EXPECT_EQ(page->Find("pan/shadow")->Get<Image>()->sprite->size, page->Find("pan/shadow")->Size());
+}
+
+TEST_F(PackTest, AnAnimatorMovesItsOwnNodeAndItsChildren)
+{
+    Draw(pan);
+    Describe(R"(rigs:
+  fade: {animations: {out: {seconds: 1, .alpha: [1, 0], egg.x: [0, 50]}}}
+children:
+  - {sprite: pan, Animator: {rig: fade, animation: out}, children: [{sprite: egg}]}
+)");
+    const Ref<Node> pan = Open()->Find("pan");
+    const Vec2 start = pan->Find("egg")->AnchoredPosition();
+    RunSeconds(1.1f);
+    EXPECT_EQ(pan->Get<Image>()->color.a, 0);
+    EXPECT_THAT(pan->Find("egg")->AnchoredPosition() - start, IsAt(50, 0));
 }
 
 TEST_F(PackTest, AWorldLevelIsInHundredthsAndHasNoRectangles)

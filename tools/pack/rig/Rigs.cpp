@@ -206,7 +206,8 @@ private:
                 for (const Key& event : KeysOf(channel, seconds, ease))
                     events.Add(Data().Add(event.time).Add(event.value.Text()));
             } else if (dot != std::string::npos) {
-                const std::string boneNames = channel.key.substr(0, dot);
+                // ".alpha" is a channel of the animated node itself.
+                const std::string boneNames = dot == 0 ? "." : channel.key.substr(0, dot);
                 for (const auto bone : std::views::split(boneNames, '|'))
                     AddCurves(curves, BoneIndex({bone.begin(), bone.end()}, channel), channel,
                               KeysOf(channel, seconds, ease));

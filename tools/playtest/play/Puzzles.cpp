@@ -58,6 +58,28 @@ Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
     return RunAllBut(ErrandsFor(pieces, slotOf), 0);
 }
 
+Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shortfall)
+{
+    constexpr float edge = 40;
+    constexpr int mostStrokes = 30;
+    constexpr float correctionPixels = 100;
+    constexpr float correctionSeconds = 0.2f;
+    co_await finger.Press(grip);
+    for (int stroke = 0; stroke < mostStrokes && std::abs(shortfall()) > closeEnough; ++stroke) {
+        const float x = finger.Position().x;
+        const float room = shortfall() > 0 ? Screen::size.x - edge - x : edge - x;
+        if (std::abs(room) < closeEnough) {
+            co_await finger.Release();
+            co_await finger.Press(grip);
+            continue;
+        }
+        const float step = std::abs(shortfall()) < std::abs(room) ? shortfall() : room;
+        // Small corrections go slowly, so that the finger lands where it aims.
+        co_await finger.MoveBy({step, 0}, std::abs(step) < correctionPixels ? correctionSeconds : 0);
+    }
+    co_await finger.Release();
+}
+
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);

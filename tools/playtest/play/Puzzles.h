@@ -2,6 +2,8 @@
 
 #include "tools/playtest/play/Play.h"
 
+#include <functional>
+
 namespace playtest {
 
 /// Where a piece belongs.
@@ -16,5 +18,9 @@ Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot)
 /// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and
 /// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
+
+/// Scrolls a strip sideways in strokes from `grip`, looking after each, until `shortfall` (the pixels that the finger
+/// must still go right) is within `closeEnough`; then lets go. A long way takes several strokes, as a hand would.
+Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shortfall);
 
 } // namespace playtest

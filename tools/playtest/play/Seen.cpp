@@ -12,6 +12,7 @@
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/core.h>
@@ -191,6 +192,11 @@ Color Seen::Tint() const
 float Seen::FillAmount() const
 {
     return node->Get<Image>()->fillAmount;
+}
+
+Vec2 Seen::WindowOffset() const
+{
+    return node->Get<RawImage>()->uvOffset;
 }
 
 float Seen::OpacityAt(Vec2 point) const

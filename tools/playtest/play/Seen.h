@@ -65,6 +65,8 @@ public:
     /// With the fading of its own group.
     Color Tint() const;
     float FillAmount() const;
+    /// Where the window of a raw image lies on its picture, in shares of the picture.
+    Vec2 WindowOffset() const;
     /// How opaque its picture is at a screen point, which shows what is left to wipe.
     float OpacityAt(Vec2 point) const;
     std::string Animation() const;
