@@ -53,6 +53,14 @@ Seen SameNamedSlot(Seen piece)
     throw std::runtime_error(piece.Name() + " has no slot");
 }
 
+Seen PlaceNamedFor(Seen piece)
+{
+    for (const Seen& other : page.With("Collider2D"))
+        if (other != piece && other.Name().substr(0, other.Name().find('_')) == piece.Name())
+            return other;
+    throw std::runtime_error(piece.Name() + " has no place");
+}
+
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     return RunAllBut(ErrandsFor(pieces, slotOf), 0);

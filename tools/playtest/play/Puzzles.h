@@ -10,6 +10,9 @@ using SlotFinder = Seen (*)(Seen piece);
 /// The first node of the page that has the piece's name and a collider, and is not the piece.
 Seen SameNamedSlot(Seen piece);
 
+/// The same, for a place that carries "_" and the name of the piece that sits on it.
+Seen PlaceNamedFor(Seen piece);
+
 /// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
