@@ -66,6 +66,31 @@ Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
     return RunAllBut(ErrandsFor(pieces, slotOf), 0);
 }
 
+Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vector<Vec2> aside)
+{
+    constexpr int mostRounds = 8;
+    constexpr float clearance = 200;
+    const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);
+    const float reach = Distance(page.PointAt(0, 0), page.PointAt(clearance, 0));
+    std::size_t nextSpot = 0;
+    for (int round = 0; round < mostRounds && !IsWon(); ++round)
+        for (const Errand& errand : errands) {
+            if (IsWon() || errand.IsDone() || !errand.piece.Grip())
+                continue;
+            for (const Errand& other : errands)
+                if (other.piece != errand.piece && !other.IsDone() && other.piece.Grip() &&
+                    Distance(other.piece.Position(), errand.slot.Position()) < reach) {
+                    const Vec2 spot = aside[nextSpot++ % aside.size()];
+                    const Vec2 point = page.PointAt(spot.x, spot.y);
+                    co_await finger.Carry(other.piece, point);
+                    co_await Seconds(settleSeconds);
+                }
+            co_await Run(errand);
+        }
+    if (!IsWon())
+        throw std::runtime_error("the pieces will not all go into their slots");
+}
+
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);

@@ -16,6 +16,10 @@ Seen PlaceNamedFor(Seen piece);
 /// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
+/// The same for pieces with bodies, which push one another about: a piece that has been pushed over another's slot,
+/// or left on it by mistake, is first carried aside, to the free spots given in the page's own units.
+Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vector<Vec2> aside);
+
 /// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and
 /// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
