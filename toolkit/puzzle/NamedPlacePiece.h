@@ -50,7 +50,7 @@ protected:
     virtual void OnSeat() = 0;
     /// Whether the piece may look for a place now.
     virtual bool IsReady() const { return true; }
-    /// It is the other piece, on which this one waits.
+    /// Whether the piece on that node is in its own place.
     static bool IsPlaced(Ref<Node> piece);
 
     Ref<Body2D> rb;
