@@ -11,5 +11,7 @@ PLAYTHROUGH(GameConsolePuzzlePage)
     Expect(Distance(cartridge.Position(), PlaceNamedFor(page["Screen"]).Position()) < 2,
            "the cartridge to take a wrong place");
     ExpectNotWon();
-    co_await PlacePieces(page.With("GameConsolePuzzlePieceController"), PlaceNamedFor);
+    // Free spots on the mat, for a piece that has been pushed over another's place.
+    const std::vector<Vec2> aside{{-450, -780}, {0, -780}, {450, -780}, {-450, -1150}, {0, -1150}, {450, -1150}};
+    co_await PlacePushedPieces(page.With("GameConsolePuzzlePieceController"), PlaceNamedFor, aside);
 }

@@ -11,5 +11,7 @@ PLAYTHROUGH(GoosePuzzlePage)
     co_await Seconds(0.4f);
     Expect(Distance(chest.Position(), PlaceNamedFor(page["Neck"]).Position()) < 2, "the chest to take a wrong place");
     ExpectNotWon();
-    co_await PlacePieces(page.With("GoosePuzzleController"), PlaceNamedFor);
+    // Free spots on the cloth, for a piece that has been pushed over another's place.
+    const std::vector<Vec2> aside{{-450, -800}, {0, -800}, {450, -800}, {-450, -1150}, {0, -1150}, {450, -1150}};
+    co_await PlacePushedPieces(page.With("GoosePuzzleController"), PlaceNamedFor, aside);
 }
