@@ -53,6 +53,14 @@ Seen SameNamedSlot(Seen piece)
     throw std::runtime_error(piece.Name() + " has no slot");
 }
 
+Seen PlaceNamedFor(Seen piece)
+{
+    for (const Seen& other : page.With("Collider2D"))
+        if (other != piece && other.Name().substr(0, other.Name().find('_')) == piece.Name())
+            return other;
+    throw std::runtime_error(piece.Name() + " has no place");
+}
+
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     return RunAllBut(ErrandsFor(pieces, slotOf), 0);
@@ -78,6 +86,31 @@ Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shor
         co_await finger.MoveBy({step, 0}, std::abs(step) < correctionPixels ? correctionSeconds : 0);
     }
     co_await finger.Release();
+}
+
+Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vector<Vec2> aside)
+{
+    constexpr int mostRounds = 8;
+    constexpr float clearance = 200;
+    const std::vector<Errand> errands = ErrandsFor(pieces, slotOf);
+    const float reach = Distance(page.PointAt(0, 0), page.PointAt(clearance, 0));
+    std::size_t nextSpot = 0;
+    for (int round = 0; round < mostRounds && !IsWon(); ++round)
+        for (const Errand& errand : errands) {
+            if (IsWon() || errand.IsDone() || !errand.piece.Grip())
+                continue;
+            for (const Errand& other : errands)
+                if (other.piece != errand.piece && !other.IsDone() && other.piece.Grip() &&
+                    Distance(other.piece.Position(), errand.slot.Position()) < reach) {
+                    const Vec2 spot = aside[nextSpot++ % aside.size()];
+                    const Vec2 point = page.PointAt(spot.x, spot.y);
+                    co_await finger.Carry(other.piece, point);
+                    co_await Seconds(settleSeconds);
+                }
+            co_await Run(errand);
+        }
+    if (!IsWon())
+        throw std::runtime_error("the pieces will not all go into their slots");
 }
 
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)

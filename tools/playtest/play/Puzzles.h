@@ -12,8 +12,15 @@ using SlotFinder = Seen (*)(Seen piece);
 /// The first node of the page that has the piece's name and a collider, and is not the piece.
 Seen SameNamedSlot(Seen piece);
 
+/// The same, for a place that carries "_" and the name of the piece that sits on it.
+Seen PlaceNamedFor(Seen piece);
+
 /// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
+
+/// The same for pieces with bodies, which push one another about: a piece that has been pushed over another's slot,
+/// or left on it by mistake, is first carried aside, to the free spots given in the page's own units.
+Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vector<Vec2> aside);
 
 /// The play-through of a piece puzzle: drops a piece on the wrong slot, sees that one piece short is no win, and
 /// finishes.

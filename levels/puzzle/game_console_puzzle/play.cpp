@@ -1,0 +1,17 @@
+#include "tools/playtest/play/Puzzles.h"
+
+using namespace playtest;
+
+PLAYTHROUGH(GameConsolePuzzlePage)
+{
+    // The cartridge, with its picture, taken for the screen. Lifted again, it must leave the screen's place open.
+    const Seen cartridge = page["Cartridge"];
+    co_await finger.Carry(cartridge, PlaceNamedFor(page["Screen"]));
+    co_await Seconds(0.4f);
+    Expect(Distance(cartridge.Position(), PlaceNamedFor(page["Screen"]).Position()) < 2,
+           "the cartridge to take a wrong place");
+    ExpectNotWon();
+    // Free spots on the mat, for a piece that has been pushed over another's place.
+    const std::vector<Vec2> aside{{-450, -780}, {0, -780}, {450, -780}, {-450, -1150}, {0, -1150}, {450, -1150}};
+    co_await PlacePushedPieces(page.With("GameConsolePuzzlePieceController"), PlaceNamedFor, aside);
+}
