@@ -1,5 +1,7 @@
 #include "tools/playtest/Film.h"
 
+#include "engine/scene/Template.h"
+
 #include <deque>
 
 #include "engine/input/Handlers.h"
@@ -175,6 +177,9 @@ void FilmPanel(const std::string& panelName, const FilmOptions& options)
         session.Enter(firstLevel);
     if (panelName == "winPage")
         Session::Levels().SetCurrentLevel2Win();
+    else if (Session::Resources().Load<Template>(windowFolder + panelName))
+        // A window of the main page's own, such as a poster.
+        Session::Resources().Create(windowFolder + panelName, Session::UI().GetTopUI());
     else if (session.TopPanel() != panelName)
         Session::UI().ShowPanel(panelName);
     strip.Follow(session);

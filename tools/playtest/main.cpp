@@ -21,7 +21,7 @@ constexpr const char* usage =
   playtest list
   playtest solve [PAGE...] [--seed S] [--seeds N]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
-  playtest film PAGE|PANEL... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
+  playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
