@@ -131,7 +131,7 @@ void CurtainPuzzleItemController::OnPointerDown(const PointerEvent& event)
     rb->velocity = {};
     rb->angularVelocity = 0;
     rb->SetRotation(std::fmod(rb->Rotation(), 360.f));
-    rb->node->KillTweens();
+    rb->KillTweens();
     rb->RotateTo(0, 0.1f).OnComplete(this, [this] {
         rb->SetRotation(0);
         rb->FreezeAll();
@@ -158,7 +158,7 @@ void CurtainPuzzleItemController::OnPointerUp(const PointerEvent&)
     PlaySFX();
     Vibrate(15, 0, 0.8f, 0.2f);
     isDown = false;
-    rb->node->KillTweens();
+    rb->KillTweens();
     rb->gravityScale = fallGravity;
     coll->isTrigger = false;
     rb->Unfreeze();

@@ -168,6 +168,7 @@ void VasePuzzleFlowerController::OnPointerDown(const PointerEvent& event)
     node->SetParent(page->node);
     rb->Unfreeze();
     node->KillTweens();
+    rb->KillTweens();
     rb->RotateTo(0, turnSeconds).OnComplete(this, [this] {
         rb->SetRotation(0);
         rb->freezeRotation = true;
