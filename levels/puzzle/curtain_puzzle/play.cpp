@@ -1,0 +1,27 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+PLAYTHROUGH(CurtainPuzzlePage)
+{
+    const Seen left = page["WindowL/blind"], right = page["WindowR/blind"], tin = page["Item01"];
+
+    // A blind raised only a little stays where it is let go, and does not free the tin behind it.
+    co_await finger.Drag(left, left.Position() + Vec2(0, 120));
+    co_await Seconds(0.4f);
+    const Vec2 tinWas = tin.Position();
+    co_await finger.Drag(tin, tin.Position() + Vec2(0, -600));
+    co_await Seconds(0.3f);
+    Expect(Distance(tin.Position(), tinWas) < 5, "a tin behind the blind to stay put");
+    ExpectNotWon();
+
+    for (const Seen& blind : {left, right}) {
+        co_await finger.Drag(blind, blind.Position() + Vec2(0, 500));
+        co_await Seconds(0.4f);
+    }
+    for (const Seen& outline : page["Shelf"].Children("Item")) {
+        const Seen item = page[outline.Name()];
+        co_await finger.Carry(item, outline.Position() + Vec2(0, 40));
+        co_await Seconds(0.4f);
+    }
+}
