@@ -1,0 +1,47 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// Where the plunger's pivot stands when it is latched on a drain.
+Vec2 LatchPoint(Seen hole)
+{
+    return hole.Position() + Vec2(0, 388);
+}
+
+/// Pumps the latched plunger until it pops off the drain.
+Routine Pump(Seen plunger, Vec2 latch)
+{
+    co_await finger.Press(plunger);
+    const Vec2 start = finger.Position();
+    while (Distance(plunger.Position(), latch) < 100) {
+        co_await finger.MoveTo(start + Vec2(0, -320));
+        co_await finger.MoveTo(start + Vec2(0, 60));
+    }
+    co_await finger.Release();
+}
+
+} // namespace
+
+PLAYTHROUGH(FlushToiletPage)
+{
+    const Seen plunger = page["Plunger"];
+    // Set down beside a drain, the plunger does not take hold.
+    co_await finger.Carry(plunger, LatchPoint(page["Hole1"]) + Vec2(220, 60));
+    co_await Seconds(0.5f);
+    ExpectNotWon();
+
+    for (const char* name : {"Hole1", "Hole2", "Hole3"}) {
+        const Seen hole = page[name];
+        while (hole) {
+            const Vec2 latch = LatchPoint(hole);
+            co_await finger.Carry(plunger, latch);
+            co_await Seconds(0.2f);
+            Expect(Distance(plunger.Position(), latch) < 5, "the plunger to latch on the drain");
+            co_await Pump(plunger, latch);
+            // The drain plunges, spits out its junk and settles.
+            co_await Seconds(0.8f);
+        }
+    }
+}

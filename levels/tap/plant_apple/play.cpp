@@ -1,0 +1,106 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// The basket runs along the bottom of the screen; what lies in it is collected.
+constexpr float basketTop = 440;
+
+bool InBasket(Seen thing)
+{
+    return thing.Position().y < basketTop;
+}
+
+/// Moves aside whatever stands in front of a thing that has landed behind it.
+Routine Uncover(Seen hidden)
+{
+    for (const Seen& thing : page.With("PlantAppleItemController")) {
+        if (thing == hidden || !thing.IsShown() || !thing.Bounds().Contains(hidden.Position()) || !thing.Grip())
+            continue;
+        const float aside = thing.Position().x < 720 ? 330.f : -330.f;
+        co_await finger.Carry(thing, thing.Position() + Vec2(aside, 0));
+        co_return;
+    }
+}
+
+/// The first thing of a kind that lies about on the farm, once it has come to rest.
+Routine Await(std::string kind, Seen& found)
+{
+    found = {};
+    for (int tries = 0; !found; ++tries) {
+        co_await Seconds(0.2f);
+        Seen hidden;
+        for (const Seen& thing : page.Children(kind)) {
+            if (InBasket(thing))
+                continue;
+            if (thing.Grip()) {
+                found = thing;
+                break;
+            }
+            hidden = thing;
+        }
+        if (!found && hidden && tries > 5)
+            co_await Uncover(hidden);
+        if (found) {
+            // Something that has only just come out may still be hopping.
+            const Vec2 seen = found.Position();
+            co_await Seconds(0.2f);
+            if (!found || Distance(found.Position(), seen) > 1)
+                found = {};
+        }
+    }
+}
+
+/// Fills a bucket at the well and pours it on the field, waiting out the rings of both.
+Routine Water(Seen field)
+{
+    Seen bucket;
+    co_await Await("Bucket_Empty", bucket);
+    co_await finger.Carry(bucket, page["well"]);
+    co_await Seconds(1.2f);
+    co_await Await("Bucket_Full", bucket);
+    co_await finger.Carry(bucket, field);
+    co_await Seconds(1.8f);
+}
+
+Routine Grow(Seen field)
+{
+    Seen seed;
+    co_await Await("Seed", seed);
+    co_await finger.Carry(seed, field);
+    for (int i = 0; i < 5; ++i)
+        co_await Water(field);
+}
+
+Routine Collect(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Seen apple;
+        co_await Await("Apple", apple);
+        co_await finger.Carry(apple, Vec2(720, basketTop / 2));
+        co_await Seconds(0.3f);
+    }
+}
+
+} // namespace
+
+PLAYTHROUGH(PlantApplePage)
+{
+    const Seen field1 = page["field1"], field2 = page["field2"];
+    // An empty bucket does nothing for a bare field: it hops away.
+    co_await finger.Carry(page["Bucket_Empty1"], field1);
+    co_await Seconds(0.5f);
+    ExpectNotWon();
+
+    co_await Grow(field1);
+    co_await Seconds(0.6f);
+    Seen apple;
+    co_await Await("Apple", apple);
+    co_await finger.Carry(apple, page["pig"]);
+    co_await Seconds(1.5f);
+    co_await Collect(2);
+    co_await Grow(field2);
+    co_await Seconds(0.6f);
+    co_await Collect(3);
+}
