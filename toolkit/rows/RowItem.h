@@ -22,12 +22,17 @@ public:
     void SetSortingNum(int index, Vec2 slot, bool force, bool needVib, bool needAnim);
 
 protected:
-    /// It stops sliding and keeps the point where this finger took it.
-    void Grab(const PointerEvent& event);
+    void OnCreate() override { uIDepth = UIDepth::Of(node); }
+
+    /// It stops sliding, comes to the front at that order and keeps the point where this finger took it.
+    void Grab(const PointerEvent& event, int order, std::string_view clip);
     /// It follows the finger that holds it, at depth 0; false for any other finger.
     bool Follow(const PointerEvent& event);
-    /// False for a finger that does not hold it.
-    bool LetGo(const PointerEvent& event);
+    /// It slides into its slot once more, at that order, and `clip` follows `heldClip`. False for a finger that does
+    /// not hold it.
+    bool LetGo(const PointerEvent& event, int order, Vec2 slot, std::string_view heldClip, std::string_view clip);
+
+    Ref<UIDepth> uIDepth;
 
 private:
     /// From the finger to the item, in the world.

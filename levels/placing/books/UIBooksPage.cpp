@@ -62,7 +62,7 @@ void UIBooksPage::ChekcWin()
 
 void BookController::OnCreate()
 {
-    uIDepth = UIDepth::Of(node);
+    RowItem::OnCreate();
     page = node->GetAbove<UIBooksPage>();
 }
 
@@ -70,11 +70,8 @@ void BookController::OnPointerDown(const PointerEvent& event)
 {
     if (page->currentPickObj || page->IsWin || IsGameLevelPaused())
         return;
-    Grab(event);
+    Grab(event, heldOrder, "shuyidong");
     page->currentPickObj = this;
-    uIDepth->SetOrder(SortingLayer::GameUI, heldOrder);
-    Audio().PlayEFF("shuyidong");
-    Vibrate(15, 0, 0.8f, 0.8f);
 }
 
 void BookController::OnDrag(const PointerEvent& event)
@@ -90,14 +87,10 @@ void BookController::OnDrag(const PointerEvent& event)
 
 void BookController::OnPointerUp(const PointerEvent& event)
 {
-    if (page->currentPickObj != this || page->IsWin || !LetGo(event))
+    if (page->currentPickObj != this || page->IsWin ||
+        !LetGo(event, restingOrder, currentPos, "shuyidong", "mutoufangxia"))
         return;
     page->currentPickObj = nullptr;
-    uIDepth->SetOrder(SortingLayer::GameUI, restingOrder);
-    SetSortingNum(sortingNum, currentPos, true, true, true);
-    Audio().StopEFF("shuyidong");
-    Audio().PlayEFF("mutoufangxia");
-    Vibrate(15, 0, 0.8f, 0.4f);
     page->ChekcWin();
 }
 

@@ -37,7 +37,6 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<UIDepth> uIDepth;
     Ref<UIBooksPage> page;
 };
 
