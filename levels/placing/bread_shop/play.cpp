@@ -20,29 +20,25 @@ bool IsOn(Seen bread, Seen tray)
 
 PLAYTHROUGH(BreadShopPage)
 {
-    const Seen bun1 = page["bun1"], bun2 = page["bun2"];
+    const std::vector<Seen> croissants{page["croissant1"], page["croissant2"], page["croissant3"]};
     std::vector<Seen> trays = page["places"].Children();
-    Seen bunTray;
-    for (Seen tray : trays)
-        if (tray.Name() == "bun" && !bunTray)
-            bunTray = tray;
+    const Seen tray = *std::ranges::find_if(trays, [](Seen tray) { return tray.Name() == "croissant"; });
 
-    // Both buns on one tray: the second one does not take it from the first.
-    co_await finger.Carry(bun1, bunTray);
-    co_await finger.Carry(bun2, bunTray.Position() + Vec2(30, 20));
+    // The other two croissants on the tray of the first: neither takes it from the first.
+    co_await finger.Carry(croissants[0], tray);
+    co_await finger.Carry(croissants[1], tray.Position() + Vec2(30, 20));
+    co_await finger.Carry(croissants[2], tray.Position() + Vec2(-30, 25));
     co_await Seconds(0.5f);
-    Expect(IsOn(bun1, bunTray) && !IsOn(bun2, bunTray), "a tray to stay with the bread that holds it");
+    Expect(IsOn(croissants[0], tray) && !IsOn(croissants[1], tray) && !IsOn(croissants[2], tray),
+           "a tray to stay with the bread that holds it");
     ExpectNotWon();
 
-    std::vector<Seen> freeTrays;
-    for (Seen tray : trays)
-        if (tray != bunTray)
-            freeTrays.push_back(tray);
+    std::erase(trays, tray);
     for (Seen bread : page.Children()) {
-        if (bread == bun1 || !bread.Parent() || bread.Name() == "bakery" || bread.Name() == "places")
+        if (bread == croissants[0] || bread.Name() == "bakery" || bread.Name() == "places")
             continue;
-        const auto tray = std::ranges::find_if(freeTrays, [&](Seen free) { return free.Name() == KindOf(bread); });
-        co_await finger.Carry(bread, *tray);
-        freeTrays.erase(tray);
+        const auto free = std::ranges::find_if(trays, [&](Seen tray) { return tray.Name() == KindOf(bread); });
+        co_await finger.Carry(bread, *free);
+        trays.erase(free);
     }
 }
