@@ -64,8 +64,9 @@ void ShipBookController::OnCreate()
     page = node->GetAbove<ShipBookPage>();
 }
 
-void ShipBookController::OnUpdate()
+void ShipBookController::OnLateUpdate()
 {
+    // After the slides of this frame, so that the shadow never lags behind.
     shadowRt->SetAnchoredPosition(node->AnchoredPosition() + shadowOffset);
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
     Ref<Node> shadowRt;
     Ref<ShipBookPage> page;
