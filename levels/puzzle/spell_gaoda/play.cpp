@@ -1,0 +1,68 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// Beyond the bend at which a part gives, in pixels, and long enough at it for the part to snap off.
+constexpr float bend = 90;
+constexpr float snapSeconds = 0.5f;
+
+const char* const parts[] = {"身体", "脖子", "头", "左臂", "右臂", "左手", "右手", "左腿", "右腿", "左脚", "右脚"};
+/// Each part but the body, with the part that carries its marker, in the order that they are joined.
+const char* const joins[][2] = {{"脖子", "身体"}, {"头", "脖子"},   {"左臂", "身体"}, {"右臂", "身体"},
+                                {"左手", "左臂"}, {"右手", "右臂"}, {"左腿", "身体"}, {"右腿", "身体"},
+                                {"左脚", "左腿"}, {"右脚", "右腿"}};
+
+/// A part of the kit, wherever it now is.
+Seen Part(const std::string& name)
+{
+    for (const Seen& part : page.With("GaodaPieceController"))
+        if (part.Name() == name)
+            return part;
+    throw std::runtime_error(name + " is gone");
+}
+
+/// The marker of a part on its carrier, wherever that now is.
+Vec2 MarkerOf(const std::string& part, const std::string& carrier)
+{
+    return Part(carrier)[part + "的位置"].Position();
+}
+
+} // namespace
+
+PLAYTHROUGH(SpellGaodaPage)
+{
+    // Bent to the side and let go too soon, the head springs straight on the sprue.
+    const Seen head = page["board/头"];
+    co_await finger.Press(head);
+    co_await finger.MoveBy({bend, 0});
+    co_await Seconds(0.1f);
+    co_await finger.Release();
+    co_await Seconds(0.5f);
+    Expect(page.Find("board/头") == head, "a part let go too soon to stay on the sprue");
+    ExpectNotWon();
+
+    // Each part is bent, this way or that, until it snaps off; let go, it is put aside.
+    int side = 1;
+    for (const char* name : parts) {
+        const std::string path = std::string("board/") + name;
+        co_await finger.Press(page[path]);
+        co_await finger.MoveBy({side * bend, 0});
+        co_await Seconds(snapSeconds);
+        co_await finger.Release();
+        co_await Seconds(0.4f);
+        side = -side;
+    }
+    co_await Seconds(2); // the sprue slides away, and the parts come back
+
+    for (const auto& [part, carrier] : joins) {
+        const Seen piece = Part(part);
+        co_await finger.Press(piece);
+        co_await finger.Bring(piece, MarkerOf(part, carrier));
+        co_await Seconds(0.2f);
+        co_await finger.Release();
+        co_await Seconds(0.3f);
+        Expect(piece.Parent().Name() == carrier, "a part brought to its marker to be joined");
+    }
+}

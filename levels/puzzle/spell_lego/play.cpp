@@ -1,0 +1,85 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// How far past its place under the plate a brick is pulled, and how hard it is pushed onto the studs.
+constexpr float pull = 280;
+constexpr float push = 300;
+constexpr float above = 80;
+constexpr float clearance = 400;
+
+/// The free marks of a colour, from the left.
+Vec2 MarkFor(Seen brick, int nth)
+{
+    std::string colour = brick.Name();
+    while (!colour.empty() && std::isdigit(static_cast<unsigned char>(colour.back())))
+        colour.pop_back();
+    std::vector<Vec2> places;
+    for (const Seen& mark : page["marks"].Children(colour))
+        places.push_back(mark.Position());
+    std::ranges::sort(places, {}, &Vec2::x);
+    return places.at(nth);
+}
+
+/// Pushes the held brick down from above its place onto the studs there, and lets go.
+Routine PressOn(Seen brick, Vec2 place)
+{
+    // Down to a height clear of the house, across, and down onto the place; the brick trails the finger a little and
+    // is let catch up before each aim.
+    const float clear = place.y + clearance;
+    for (const Vec2 to : {Vec2(brick.Position().x, clear), Vec2(place.x, clear), place + Vec2(0, above)}) {
+        co_await Seconds(0.3f);
+        co_await finger.Bring(brick, to);
+    }
+    co_await Seconds(0.3f);
+    co_await finger.MoveBy({0, -push});
+    co_await finger.Release();
+    co_await Seconds(0.4f);
+}
+
+/// Pulls a brick down out of its place under the plate, and keeps hold of it.
+Routine PullOut(Seen brick)
+{
+    co_await finger.Press(brick);
+    co_await finger.MoveBy({0, -pull});
+}
+
+Routine Build(Seen brick, Vec2 place)
+{
+    co_await PullOut(brick);
+    co_await PressOn(brick, place);
+    Expect(Distance(brick.Position(), place) < 2, "a brick pushed down over its mark to be pressed on");
+}
+
+} // namespace
+
+PLAYTHROUGH(SpellLegoPage)
+{
+    // The white brick hangs below the red one and does not come out first.
+    const Seen white1 = page["white1"], red1 = page["red1"];
+    const Vec2 hanging = white1.Position();
+    co_await finger.Press(white1);
+    co_await finger.MoveBy({0, -pull});
+    co_await finger.Release();
+    co_await Seconds(0.5f);
+    Expect(Distance(white1.Position(), hanging) < 2, "a brick not to come out before the one below it");
+
+    // A brick pushed down on nothing stays loose, and falls beside the base.
+    co_await PullOut(red1);
+    co_await PressOn(red1, {1280, 1500});
+    co_await Seconds(1);
+    ExpectNotWon();
+    co_await finger.Press(red1);
+    co_await PressOn(red1, MarkFor(red1, 0));
+    Expect(Distance(red1.Position(), MarkFor(red1, 0)) < 2, "a loose brick to be pressed on");
+
+    co_await Build(page["red2"], MarkFor(red1, 1));
+    co_await Build(page["red3"], MarkFor(red1, 2));
+    co_await Build(white1, MarkFor(white1, 0));
+    co_await Build(page["white2"], MarkFor(white1, 1));
+    // The roof and the chimney also lie over the marks of the bricks below them, which do not take their own away.
+    co_await Build(page["blue1"], MarkFor(page["blue1"], 0));
+    co_await Build(page["orange1"], MarkFor(page["orange1"], 0));
+}
