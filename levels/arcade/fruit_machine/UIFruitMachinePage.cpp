@@ -67,7 +67,7 @@ void UIFruitMachinePage::StartRunAnimation()
 Routine UIFruitMachinePage::SpinSounds()
 {
     while (true) {
-        Audio().PlayEFF(fmt::format("chilunzhuan{}", Random::Int(1, 3)));
+        Audio().PlayEFF(fmt::format("chilunzhuan{}", Random::Int(1, 4)));
         co_await Seconds(spinSoundSeconds);
     }
 }
@@ -106,7 +106,7 @@ void UIFruitMachinePage::ScrollMove(const Ref<ScrollView>& scroll, float speed)
 
 void UIFruitMachinePage::OnButtonClick(const Ref<UIButton>& btn)
 {
-    Audio().PlayEFF(fmt::format("anjian{}", Random::Int(1, 2)));
+    Audio().PlayEFF(fmt::format("anjian{}", Random::Int(1, 3)));
     Vibrate(15, 0, 0.8f, 0.8f);
     const int i = btn->node->SiblingIndex();
     const auto scroll = machine->Child(i)->GetInSubtree<ScrollView>().at(0);
@@ -200,7 +200,7 @@ Routine UIFruitMachinePage::MarqueeSounds()
             pitch = leastPitch;
         Audio().StopEFF("paomadeng1");
         Audio().StopEFF("paomadeng2");
-        Audio().PlayEFF(fmt::format("paomadeng{}", Random::Int(1, 2)), pitch);
+        Audio().PlayEFF(fmt::format("paomadeng{}", Random::Int(1, 3)), pitch);
         co_await Seconds(lampSeconds);
     }
 }

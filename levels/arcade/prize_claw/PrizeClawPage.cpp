@@ -34,7 +34,7 @@ constexpr float gripSoundDelay = 0.05f;
 
 void PlayButtonSound(IAudioSystem& audio)
 {
-    audio.PlayEFF(fmt::format("anjian{}", Random::Int(1, 2)));
+    audio.PlayEFF(fmt::format("anjian{}", Random::Int(1, 3)));
 }
 
 } // namespace

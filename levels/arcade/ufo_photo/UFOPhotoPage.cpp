@@ -123,7 +123,7 @@ void UFOPhotoPage::Launch(const Ref<Node>& original, int mostSpin, Vec2 push, co
     copy->SetPosition(Vec3(start.x, start.y - Random::Float(0, worldDrop), 0));
     copy->SetActive(true);
     const auto body = copy->Get<Body2D>();
-    body->angularVelocity = static_cast<float>(Random::Int(0, mostSpin - 1));
+    body->angularVelocity = static_cast<float>(Random::Int(0, mostSpin));
     body->AddImpulse(push);
     copy->Destroy(starLifetime);
     Audio().PlayEFF(sound);
