@@ -7,7 +7,7 @@ PLAYTHROUGH(OutFirePage)
     const Seen nozzle = page["Nozzle"];
     // Spraying the bare wall between the windows puts nothing out.
     co_await finger.Press(nozzle);
-    co_await finger.MoveBy({-560, 0});
+    co_await finger.MoveBy({-200, 0});
     co_await Seconds(1.5f);
     co_await finger.Release();
     ExpectNotWon();
