@@ -121,6 +121,12 @@ void Session::PlayToWin()
     Tick();
 }
 
+void Session::Replay()
+{
+    Levels().ReplayCurrentLevel();
+    Tick();
+}
+
 void Session::Leave()
 {
     UI().CloseCurrentTempPanel();

@@ -46,6 +46,8 @@ public:
     void Enter(const std::string& pageClass);
     /// Runs the play-through of the entered level until the win page shows.
     void PlayToWin();
+    /// Plays the entered level again from its start, as the pause panel's button does.
+    void Replay();
     /// Closes the level's panels and leaves it.
     void Leave();
 

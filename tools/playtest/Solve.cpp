@@ -42,6 +42,7 @@ float Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds,
 {
     constexpr float afterglowSeconds = 3;
     constexpr float calmSeconds = 0.5f;
+    constexpr float beforeReplaySeconds = 1;
     const auto visit = [&](const std::function<void(Session&)>& stay) {
         Session session(seed, Session::Opening::Bare, options);
         // Leaving starts the music, which is no leak.
@@ -57,6 +58,10 @@ float Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds,
     };
 
     visit([&](Session& session) {
+        // A replay's new page starts from what the old one left behind, so this visit also proves that what a level
+        // changes is put back before the next one begins.
+        session.RunSeconds(beforeReplaySeconds);
+        session.Replay();
         if (session.RunUntil(IsWon, idleSeconds))
             throw Failure("it wins by itself");
     });
