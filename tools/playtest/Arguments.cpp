@@ -7,7 +7,7 @@
 namespace playtest {
 namespace {
 
-constexpr std::string_view switches[] = {"--colliders", "--verbose"};
+constexpr std::string_view switches[] = {"--colliders", "--draw", "--verbose"};
 constexpr std::string_view valued[] = {"--at",      "--data", "--frames", "--jobs", "--out",
                                        "--seconds", "--seed", "--seeds",  "--width"};
 

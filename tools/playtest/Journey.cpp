@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "framework/core/SceneLayout.h"
 #include "tools/playtest/Session.h"
 
@@ -92,9 +96,22 @@ Routine PastTitle()
     co_await Seconds(1);
 }
 
+/// Closes whatever poster the main page shows, as it flies into the notice button.
+Routine ClosePosters()
+{
+    // Its button answers only once the poster has popped up, so a tap may come too early.
+    for (const std::string poster : {"mainpage/TiktokNotice", "mainpage/ReviewNotice"})
+        for (int tap = 0; Shows(poster); ++tap) {
+            Expect(tap < 5, "a poster to close");
+            co_await TapWhenShown(poster + "/Notice/BtnClose");
+            co_await Seconds(1.5f);
+        }
+}
+
 /// Swipes the main page until the screen is in view.
 Routine SwipeTo(int screen)
 {
+    co_await ClosePosters();
     const std::string path = ScreenPath(screen);
     for (int swipes = 0;; ++swipes) {
         co_await Until([&] { return Canvas().Find(path); });
@@ -152,6 +169,17 @@ void AwaitLevel(Session& session, int ordinal)
         throw Failure(fmt::format("level {} did not open", ordinal));
 }
 
+double CurrentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0;
+}
+
 double PeakMegabytes()
 {
     rusage usage{};
@@ -175,8 +203,21 @@ struct TemporaryFolder {
 
 } // namespace
 
-double Journey(std::uint64_t seed, const std::string& givenFolder)
+double Journey(std::uint64_t seed, const std::string& givenFolder, bool draws)
 {
+    // Pictures at ten a second, at half the logical size, as a phone's software renderer would draw them.
+    constexpr int framesBetweenDraws = 12;
+    const glm::ivec2 pictureSize{720, 1560};
+    std::optional<Renderer> renderer;
+    if (draws)
+        renderer.emplace();
+    const auto watch = [&](Session& watched) {
+        if (renderer)
+            watched.onFrame = [&] {
+                if (Time::Frame() % framesBetweenDraws == 0)
+                    renderer->DrawOffscreen(pictureSize);
+            };
+    };
     std::optional<TemporaryFolder> temporary;
     if (givenFolder.empty())
         temporary.emplace();
@@ -185,6 +226,7 @@ double Journey(std::uint64_t seed, const std::string& givenFolder)
     const int levelCount = static_cast<int>(levels.size());
     const int restartAt = std::min(restartAfter, levelCount);
     auto session = std::make_unique<Session>(seed, Session::Opening::Untouched, GameOptions{}, dataFolder);
+    watch(*session);
     Do(*session, Consent(), "consenting");
     Do(*session, PastTitle(), "the intro");
     Do(*session, OpenTile(1, levels.front()), "opening the first level");
@@ -196,7 +238,8 @@ double Journey(std::uint64_t seed, const std::string& givenFolder)
         } catch (const std::exception& error) {
             throw Failure(fmt::format("level {}: {}", ordinal, error.what()));
         }
-        fmt::print("{}\t{}\twon\n", ordinal, levels[ordinal - 1]);
+        fmt::print("{}\t{}\twon\t{:.0f} MB, peak {:.0f} MB\n", ordinal, levels[ordinal - 1], CurrentMegabytes(),
+                   PeakMegabytes());
         const bool isLast = ordinal == levelCount;
         const bool opensScreen = ordinal % screenSize == 0 && !isLast;
         if (!isLast && !opensScreen && ordinal != restartAt) {
@@ -209,6 +252,7 @@ double Journey(std::uint64_t seed, const std::string& givenFolder)
             fmt::print("restarting the game\n");
             session.reset();
             session = std::make_unique<Session>(seed + 1, Session::Opening::Untouched, GameOptions{}, dataFolder);
+            watch(*session);
             Do(*session, PastTitle(), "the intro after a restart");
         }
         if (opensScreen) {

@@ -25,7 +25,7 @@ constexpr const char* usage =
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
-  playtest journey [--data DIR] [--seed S]
+  playtest journey [--data DIR] [--seed S] [--draw]
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
