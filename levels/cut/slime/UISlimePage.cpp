@@ -106,9 +106,9 @@ void UISlimePage::AfterHit(Ref<Skeleton> slime, Ref<Slider> slider)
 
 void UISlimePage::DoFade(Ref<Node> slime)
 {
-    for (const Ref<Graphic>& graphic : slime->GetInSubtree<Graphic>())
-        if (graphic->node != slime && graphic->node->IsActiveInTree())
-            graphic->FadeTo(0, 1);
+    for (const Ref<Image>& image : slime->GetInSubtree<Image>())
+        if (image->node->IsActiveInTree())
+            image->FadeTo(0, 1);
 }
 
 void UISlimePage::Die(Ref<Skeleton> slime)
