@@ -92,6 +92,19 @@ Routine PastTitle()
     co_await Seconds(1);
 }
 
+/// Closes the posters that the main page puts up over itself at a milestone, as a player would.
+Routine ClosePosters()
+{
+    co_await Seconds(0.5f);
+    for (const char* poster : {"ReviewNotice", "TiktokNotice"}) {
+        const std::string path = fmt::format("mainpage/{}", poster);
+        if (!Reachable(path + "/Notice/BtnClose"))
+            continue;
+        co_await finger.Tap(Canvas()[path + "/Notice/BtnClose"]);
+        co_await Until([&] { return !Canvas().Find(path); });
+    }
+}
+
 /// Swipes the main page until the screen is in view.
 Routine SwipeTo(int screen)
 {
@@ -205,6 +218,7 @@ double Journey(std::uint64_t seed, const std::string& givenFolder)
         }
         Do(*session, TapWhenShown("winPage/btn_home"), "the home button");
         session->RunUntil([] { return TopPanel() == "mainpage"; }, stepSeconds);
+        Do(*session, ClosePosters(), "closing the posters");
         if (ordinal == restartAt) {
             fmt::print("restarting the game\n");
             session.reset();
