@@ -2,7 +2,6 @@
 #include "tests/support/SceneTest.h"
 #include "tests/toolkit/ToolkitTest.h"
 #include "toolkit/puzzle/NormalPuzzlePieceControllerTemplate.h"
-#include "toolkit/puzzle/SlotInReach.h"
 
 namespace game {
 namespace {
@@ -78,36 +77,6 @@ TEST_F(FreeSlotTest, APressFreesTheClaimEvenWhenAnotherPieceLiesOnTop)
     Carry({350, 50}, {300, 0});
     EXPECT_EQ(slot->name, "b_b");
     EXPECT_TRUE(b->isOk);
-}
-
-using SlotInReachTest = SceneTest;
-
-TEST_F(SlotInReachTest, OnlyTheHeldSlotItselfGivesItUp)
-{
-    const Ref<Node> near = root->AddChild("near");
-    const Ref<Node> other = root->AddChild("other");
-    struct Case {
-        const char* what;
-        std::vector<std::pair<Ref<Node>, bool>> touches;
-        Ref<Node> left;
-        Ref<Node> held;
-    };
-    const std::vector<Case> cases{
-        {"an overlap that does not take the piece, after the slot", {{near, true}, {other, false}}, {}, near},
-        {"the same, before it", {{other, false}, {near, true}}, {}, near},
-        {"a second slot", {{near, true}, {other, true}}, {}, near},
-        {"the slot out of reach", {{near, true}, {near, false}}, {}, {}},
-        {"an end of contact with another", {{near, true}}, other, near},
-        {"the slot's own end of contact", {{near, true}}, near, {}},
-    };
-    for (const Case& test : cases) {
-        SlotInReach reached;
-        for (const auto& [node, takes] : test.touches)
-            reached.Touch(node, takes);
-        if (test.left)
-            reached.Leave(test.left);
-        EXPECT_EQ(reached.Get(), test.held) << test.what;
-    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace game {
 
 /// The slot that a carried piece would drop into, among all the colliders that it overlaps in a step.
 /// A slot that takes the piece and is in reach holds on until it is out of reach, stops taking the piece, or the
-/// contact ends; other overlaps, handled before or after it, change nothing.
+/// contact ends; other overlaps, handled before or after it, change nothing. A slot that is destroyed is gone too.
 class SlotInReach {
 public:
     /// Each overlap of a step. `takes` says whether this collider would take the piece here and now.

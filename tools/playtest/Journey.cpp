@@ -248,6 +248,7 @@ double Journey(std::uint64_t seed, const std::string& givenFolder, bool draws)
         }
         Do(*session, TapWhenShown("winPage/btn_home"), "the home button");
         session->RunUntil([] { return TopPanel() == "mainpage"; }, stepSeconds);
+        Do(*session, ClosePosters(), "closing the posters");
         if (ordinal == restartAt) {
             fmt::print("restarting the game\n");
             session.reset();

@@ -29,10 +29,24 @@ PLAYTHROUGH(RefuseOrganizePage)
     co_await Seconds(0.8f);
     Expect(!can, "a piece let go above its bin to go in");
 
-    for (const std::string name :
-         {"BlueBottle", "BlueCup", "BlueBag", "GreenApple", "GreenBanana", "GreenFish", "BrownBox", "BrownPaper"}) {
-        const std::string colour = name.substr(0, name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1));
-        co_await finger.Carry(page[name], Over(colour));
-        co_await Seconds(0.3f);
+    // The banana lands where it will, maybe on another piece: what lies on top is picked up first.
+    std::vector<std::string> left{"BlueBottle",  "BlueCup",   "BlueBag",  "GreenApple",
+                                  "GreenBanana", "GreenFish", "BrownBox", "BrownPaper"};
+    constexpr int mostCarries = 16;
+    for (int carries = 0; !left.empty(); ++carries) {
+        Expect(carries < mostCarries, "every piece to go into its bin");
+        const auto isReachable = [](const std::string& name) {
+            const Seen piece = page.Find(name);
+            return piece && piece.Grip();
+        };
+        const auto next = std::ranges::find_if(left, isReachable);
+        Expect(next != left.end(), "a piece within reach");
+        const Seen piece = page[*next];
+        const std::string colour = next->substr(0, next->find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1));
+        co_await finger.Carry(piece, Over(colour));
+        // One that goes in falls into the bin before it is gone.
+        for (int look = 0; look < 10 && piece; ++look)
+            co_await Seconds(0.1f);
+        std::erase_if(left, [](const std::string& name) { return !page.Find(name).IsShown(); });
     }
 }

@@ -145,8 +145,8 @@ void BrokenCupPieceController::OnTriggerStay(const Contact2D& other)
     if (other.node->name == "Mask")
         isEnterMask = true;
     else if (isEnterMask && isDown)
-        hole.See(other.node, isOwn, Distance(Vec2(node->Position()), Vec2(other.node->Position())) < reach);
-    if (isOwn && !isDown && hole.Target() == other.node)
+        hole.Touch(other.node, isOwn && Distance(Vec2(node->Position()), Vec2(other.node->Position())) < reach);
+    if (isOwn && !isDown && hole.Get() == other.node)
         Settle(other.node);
 }
 
@@ -154,7 +154,7 @@ void BrokenCupPieceController::OnTriggerEnd(const Contact2D& other)
 {
     if (other.node->name == "Mask")
         isEnterMask = false;
-    hole.Lose(other.node);
+    hole.Leave(other.node);
 }
 
 void BrokenCupPieceController::Settle(Ref<Node> target)

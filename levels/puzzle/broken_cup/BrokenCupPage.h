@@ -3,7 +3,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Contact2D.h"
 #include "framework/Framework.h"
-#include "toolkit/puzzle/MatchInReach.h"
+#include "toolkit/puzzle/SlotInReach.h"
 
 namespace engine {
 class Body2D;
@@ -50,7 +50,7 @@ private:
     bool isDown = false;
     bool isEnterMask = false;
     /// The hole of this shard that is within reach while it is held.
-    MatchInReach hole;
+    SlotInReach hole;
 };
 
 } // namespace game

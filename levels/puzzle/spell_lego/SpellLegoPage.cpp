@@ -194,19 +194,19 @@ void SpellLegoPieceController::OnCollisionEnd(const Contact2D&)
 void SpellLegoPieceController::OnTriggerStay(const Contact2D& other)
 {
     const bool isMine = node->name.find(other.node->name) != std::string::npos;
-    mark.See(other.node, isMine, Distance(Vec2(node->Position()), Vec2(other.node->Position())) < onMark);
+    mark.Touch(other.node, isMine && Distance(Vec2(node->Position()), Vec2(other.node->Position())) < onMark);
     UpdateOk();
 }
 
 void SpellLegoPieceController::OnTriggerEnd(const Contact2D& other)
 {
-    mark.Lose(other.node);
+    mark.Leave(other.node);
     UpdateOk();
 }
 
 void SpellLegoPieceController::UpdateOk()
 {
-    isOK = isSpell && !isDown && mark;
+    isOK = isSpell && !isDown && mark.Get();
 }
 
 void SpellLegoPieceController::SpellTo(Ref<Node> targetRt)

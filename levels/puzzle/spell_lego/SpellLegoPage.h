@@ -3,7 +3,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Contact2D.h"
 #include "framework/Framework.h"
-#include "toolkit/puzzle/MatchInReach.h"
+#include "toolkit/puzzle/SlotInReach.h"
 
 namespace engine {
 class Body2D;
@@ -70,7 +70,7 @@ private:
     Vec2 startPos;
     bool isSetStartPos = false;
     /// The marked place in reach that this brick belongs on.
-    MatchInReach mark;
+    SlotInReach mark;
 };
 
 } // namespace game

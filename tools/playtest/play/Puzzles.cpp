@@ -99,9 +99,13 @@ Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vect
         for (const Errand& errand : errands) {
             if (IsWon() || errand.IsDone() || !errand.piece.Grip())
                 continue;
+            // A large piece may lie across the slot with its middle well away from it.
+            const auto isInTheWay = [&](const Errand& other) {
+                return Distance(other.piece.Position(), errand.slot.Position()) < reach ||
+                       other.piece.Bounds().Overlaps(errand.slot.Bounds());
+            };
             for (const Errand& other : errands)
-                if (other.piece != errand.piece && !other.IsDone() && other.piece.Grip() &&
-                    Distance(other.piece.Position(), errand.slot.Position()) < reach) {
+                if (other.piece != errand.piece && !other.IsDone() && other.piece.Grip() && isInTheWay(other)) {
                     const Vec2 spot = aside[nextSpot++ % aside.size()];
                     const Vec2 point = page.PointAt(spot.x, spot.y);
                     co_await finger.Carry(other.piece, point);
