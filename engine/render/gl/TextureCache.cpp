@@ -65,7 +65,8 @@ void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, int viewp
 {
     const bool isHalved = IsShownHalved(*texture, viewportHeight);
     auto found = copies.find(texture);
-    if (found != copies.end() && found->second.isHalved && !isHalved) {
+    // A picture read back at full size leaves the backdrops at full size; the next small one halves them again.
+    if (found != copies.end() && found->second.isHalved != isHalved) {
         glDeleteTextures(1, &found->second.name);
         copies.erase(std::exchange(found, copies.end()));
     }
