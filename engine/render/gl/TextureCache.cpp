@@ -71,22 +71,26 @@ void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, int viewp
         copies.erase(std::exchange(found, copies.end()));
     }
     if (found == copies.end()) {
-        copies.emplace(texture, Create(*texture, isHalved));
+        found = copies.emplace(texture, Create(*texture, isHalved)).first;
     } else {
         glBindTexture(GL_TEXTURE_2D, found->second.name);
         if (found->second.revision != texture->revision)
             Update(*texture, found->second);
     }
+    found->second.lastDrawn = drawing;
     texture->changed = {};
     texture->cleanRevision = texture->revision;
 }
 
 void TextureCache::DropUnused()
 {
-    std::erase_if(copies, [](const auto& entry) {
-        if (entry.first.expired())
+    ++drawing;
+    // A page that is out of sight, such as the main page behind a level, gives its copies back until it shows again.
+    std::erase_if(copies, [this](const auto& entry) {
+        const bool isUnused = entry.first.expired() || drawing - entry.second.lastDrawn > keptDrawings;
+        if (isUnused)
             glDeleteTextures(1, &entry.second.name);
-        return entry.first.expired();
+        return isUnused;
     });
 }
 
