@@ -13,6 +13,8 @@ namespace {
 
 // Smaller levels would mix the neighbouring sprites of a sheet.
 constexpr int maxLevels = 4;
+/// Smaller pictures keep their finest level in every window.
+constexpr int halvedFrom = 1024;
 
 void Upload(const Texel* texels, int rowLength, PixelRect area)
 {
@@ -96,10 +98,11 @@ void TextureCache::DropUnused()
 
 bool TextureCache::IsShownHalved(const Texture& texture, int viewportHeight)
 {
-    // A backdrop is most of a level's memory, and a window of half the logical size never shows its finest mipmap.
-    const bool isBackdrop =
-        texture.source && texture.opaque && texture.width >= Screen::width && texture.height >= Screen::height;
-    return isBackdrop && viewportHeight <= Screen::height / 2;
+    // Backdrops and sheets are most of the memory, and a window of half the logical size shows their finest mipmap
+    // only where a sprite is drawn at well over its own size. Odd sizes would shift the texels of a sheet.
+    const bool isLarge = std::max(texture.width, texture.height) >= halvedFrom;
+    const bool halves = texture.source && isLarge && texture.width % 2 == 0 && texture.height % 2 == 0;
+    return halves && viewportHeight <= Screen::height / 2;
 }
 
 TextureCache::Copy TextureCache::Create(const Texture& texture, bool isHalved)
