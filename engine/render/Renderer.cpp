@@ -50,9 +50,14 @@ Renderer::~Renderer()
 
 bool Renderer::Prepare(glm::ivec2 targetSize)
 {
+    return Prepare(targetSize, ScreenViewport(targetSize));
+}
+
+bool Renderer::Prepare(glm::ivec2 targetSize, PixelRect viewport)
+{
     DrawList& next = state->spare;
     next.targetSize = targetSize;
-    next.viewport = ScreenViewport(targetSize);
+    next.viewport = viewport;
     Compose(next);
     const bool changed = next != state->list;
     std::swap(next, state->list);
@@ -83,6 +88,16 @@ TexturePtr Renderer::Capture(glm::ivec2 size)
     return picture;
 }
 
+TexturePtr Renderer::CaptureScreen(PixelRect area)
+{
+    state->GetDevice();
+    const Framebuffer picture({area.width, area.height}, true);
+    Prepare({area.width, area.height}, {-area.x, -area.y, int(Screen::width), int(Screen::height)});
+    Draw(picture.Name());
+    Device::Finish();
+    return picture.Read();
+}
+
 int Renderer::DrawCalls() const
 {
     return state->drawCalls;
@@ -90,9 +105,14 @@ int Renderer::DrawCalls() const
 
 TexturePtr ReadScreen(Rect area)
 {
-    const TexturePtr screen = newestRenderer ? newestRenderer->Capture(Screen::size) : Renderer().Capture(Screen::size);
     const glm::ivec2 corner = glm::round(area.min), size = glm::round(area.Size());
-    return screen->Copy({corner.x, corner.y, size.x, size.y});
+    const PixelRect wanted{corner.x, corner.y, size.x, size.y};
+    // Only the part on the screen is drawn; the rest stays clear.
+    const PixelRect shown = wanted.Intersection({0, 0, int(Screen::width), int(Screen::height)});
+    if (shown.IsEmpty())
+        return std::make_shared<Texture>(size.x, size.y);
+    const TexturePtr part = newestRenderer ? newestRenderer->CaptureScreen(shown) : Renderer().CaptureScreen(shown);
+    return part->Copy({wanted.x - shown.x, wanted.y - shown.y, size.x, size.y});
 }
 
 } // namespace engine

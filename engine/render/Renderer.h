@@ -23,10 +23,15 @@ public:
     /// The same, and reads it back.
     TexturePtr Capture(glm::ivec2 size);
 
+    /// Draws that rectangle of the screen at one pixel to the logical pixel, and reads it back.
+    TexturePtr CaptureScreen(PixelRect area);
+
     /// Of the last picture drawn.
     int DrawCalls() const;
 
 private:
+    bool Prepare(glm::ivec2 targetSize, PixelRect viewport);
+
     struct State;
     std::unique_ptr<State> state;
 };

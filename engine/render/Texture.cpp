@@ -74,9 +74,9 @@ std::shared_ptr<Texture> Texture::Decode(const AssetData& data, std::string_view
     const int width = data.fields["width"].AsInt(), height = data.fields["height"].AsInt();
     if (width <= 0 || height <= 0 || data.bytes.size() != sizeof(Texel) * width * height)
         throw DataError("the texture's bytes do not fit its size");
-    // The bytes at hand serve the first reader, usually the upload; a later one has them unpacked again.
-    Source source = [atHand = std::optional(data), path = std::string(path), count = width * height]() mutable {
-        return TexelsOf(atHand ? std::exchange(atHand, std::nullopt) : ReadAsset(assetKind, path), count);
+    // A page loads all its textures at once, long before it draws some of them, so each reader unpacks them anew.
+    Source source = [path = std::string(path), count = width * height] {
+        return TexelsOf(ReadAsset(assetKind, path), count);
     };
     const auto texture = std::make_shared<Texture>(width, height, std::move(source));
     texture->repeats = data.fields["repeat"] == true;

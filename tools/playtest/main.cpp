@@ -111,8 +111,8 @@ bool BenchCommand(const Arguments& arguments)
 
 bool JourneyCommand(const Arguments& arguments)
 {
-    const double megabytes =
-        Journey(arguments.Integer("--seed", 1, 0), arguments.Has("--data") ? arguments.Text("--data") : "");
+    const double megabytes = Journey(arguments.Integer("--seed", 1, 0),
+                                     arguments.Has("--data") ? arguments.Text("--data") : "", arguments.Has("--draw"));
     fmt::print("journey: {} levels played in order, peak memory {:.0f} MB\n", AllLevels().size(), megabytes);
     return true;
 }

@@ -4,10 +4,16 @@
 
 #include <cstddef>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr Texel barColor{42, 37, 49, 255};
+/// From this size on, a block comes straight from the system and goes back to it when freed.
+constexpr int largeBlockBytes = 256 * 1024;
 
 void Switch(GLenum capability, bool on)
 {
@@ -52,6 +58,11 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 
 Device::Device()
 {
+#ifdef __GLIBC__
+    // The driver keeps textures and pictures in blocks of their own. Left to itself, the allocator soon serves such
+    // blocks from the heap, which holds on to the pages of a level's textures after they are deleted.
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+#endif
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);

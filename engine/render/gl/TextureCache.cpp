@@ -13,6 +13,8 @@ namespace {
 
 // Smaller levels would mix the neighbouring sprites of a sheet.
 constexpr int maxLevels = 4;
+/// Smaller pictures keep their finest level in every window.
+constexpr int halvedFrom = 1024;
 
 void Upload(const Texel* texels, int rowLength, PixelRect area)
 {
@@ -65,36 +67,42 @@ void TextureCache::Bind(const std::shared_ptr<const Texture>& texture, int viewp
 {
     const bool isHalved = IsShownHalved(*texture, viewportHeight);
     auto found = copies.find(texture);
-    if (found != copies.end() && found->second.isHalved && !isHalved) {
+    // A picture read back at full size leaves the backdrops at full size; the next small one halves them again.
+    if (found != copies.end() && found->second.isHalved != isHalved) {
         glDeleteTextures(1, &found->second.name);
         copies.erase(std::exchange(found, copies.end()));
     }
     if (found == copies.end()) {
-        copies.emplace(texture, Create(*texture, isHalved));
+        found = copies.emplace(texture, Create(*texture, isHalved)).first;
     } else {
         glBindTexture(GL_TEXTURE_2D, found->second.name);
         if (found->second.revision != texture->revision)
             Update(*texture, found->second);
     }
+    found->second.lastDrawn = drawing;
     texture->changed = {};
     texture->cleanRevision = texture->revision;
 }
 
 void TextureCache::DropUnused()
 {
-    std::erase_if(copies, [](const auto& entry) {
-        if (entry.first.expired())
+    ++drawing;
+    // A page that is out of sight, such as the main page behind a level, gives its copies back until it shows again.
+    std::erase_if(copies, [this](const auto& entry) {
+        const bool isUnused = entry.first.expired() || drawing - entry.second.lastDrawn > keptDrawings;
+        if (isUnused)
             glDeleteTextures(1, &entry.second.name);
-        return entry.first.expired();
+        return isUnused;
     });
 }
 
 bool TextureCache::IsShownHalved(const Texture& texture, int viewportHeight)
 {
-    // A backdrop is most of a level's memory, and a window of half the logical size never shows its finest mipmap.
-    const bool isBackdrop =
-        texture.source && texture.opaque && texture.width >= Screen::width && texture.height >= Screen::height;
-    return isBackdrop && viewportHeight <= Screen::height / 2;
+    // Backdrops and sheets are most of the memory, and a window of half the logical size shows their finest mipmap
+    // only where a sprite is drawn at well over its own size. Odd sizes would shift the texels of a sheet.
+    const bool isLarge = std::max(texture.width, texture.height) >= halvedFrom;
+    const bool halves = texture.source && isLarge && texture.width % 2 == 0 && texture.height % 2 == 0;
+    return halves && viewportHeight <= Screen::height / 2;
 }
 
 TextureCache::Copy TextureCache::Create(const Texture& texture, bool isHalved)

@@ -168,6 +168,21 @@ TEST_F(RenderTest, WritesToACopyShowAndAStillPictureIsKnownAsSuch)
     const TexturePtr photo = ReadScreen({Screen::size / 2.f - Vec2(0, 200), Screen::size / 2.f + Vec2(200, 0)});
     EXPECT_EQ(photo->Size(), Vec2(200));
     EXPECT_THAT(photo->Pixel(190, 10), Looks(green));
+    EXPECT_THAT(photo->Pixel(10, 190), Looks(red));
+    const TexturePtr edge = ReadScreen({Screen::size - Vec2(100), Screen::size + Vec2(100)});
+    EXPECT_THAT(edge->Pixel(50, 50), Looks(black));
+    EXPECT_EQ(edge->Alpha(150, 150), 0);
+    EXPECT_EQ(ReadScreen({Screen::size + Vec2(10), Screen::size + Vec2(20)})->Alpha(5, 5), 0);
+
+    // Out of sight long enough to lose its copy on the card, it shows again with what was written meanwhile.
+    image->node->SetActive(false);
+    for (int frame = 0; frame < 80; ++frame)
+        renderer.DrawOffscreen({8, 8});
+    copy->SetPixel(0, 0, blue);
+    image->node->SetActive(true);
+    Shoot();
+    EXPECT_THAT(At(-180, -180), Looks(blue));
+    EXPECT_THAT(At(180, -180), Looks(green));
 }
 
 TEST_F(RenderTest, OneSheetIsOneCallAndWhatAnOpaqueScreenHidesIsNotDrawn)
