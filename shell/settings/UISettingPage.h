@@ -45,8 +45,6 @@ private:
     void OnUpdate() override;
 
     void PressSwitch(Ref<SettingButton> button, bool isOn);
-    /// Shows the released look, with the ban mark when the setting is off.
-    static void ShowReleased(Ref<SettingButton> button, bool isOff);
     void ResetHold();
     void OnConfirmClear();
     void OnCancelClear();
