@@ -10,8 +10,10 @@ Ref<UIDepth> UIDepth::Of(Ref<Node> node)
 {
     if (const Ref<UIDepth> own = node->Get<UIDepth>())
         return own;
+    // Without an order of its own, it starts from the one that it is drawn with: its canvas's, or the nearest above.
+    const Ref<Sorting> sorting = node->GetAbove<Sorting>();
     const Ref<UIDepth> depth = node->Add<UIDepth>();
-    if (const Ref<Sorting> sorting = node->Get<Sorting>())
+    if (sorting)
         depth->SetOrder(sorting->layer, sorting->order);
     return depth;
 }

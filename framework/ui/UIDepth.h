@@ -10,7 +10,7 @@ using namespace engine;
 /// The sorting layer and order in which a node is drawn and hit.
 class UIDepth : public Component {
 public:
-    /// The node's own, or a new one that starts from the order that its template gave it.
+    /// The node's own, or a new one that starts from the order that the node is drawn with.
     static Ref<UIDepth> Of(Ref<Node> node);
 
     SortingLayer layer = SortingLayer::Default;

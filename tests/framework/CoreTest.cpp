@@ -47,9 +47,17 @@ TEST_F(Core, ResourcesGoByFirstFolderAndLastName)
                 ElementsAre(ElementsAre("0", "", "3\r"), ElementsAre("1", "a"), ElementsAre("")));
 }
 
-TEST_F(Core, ADepthStartsFromTheTemplatesOrderAndReachesDownOnlyInTheWorld)
+TEST_F(Core, ADepthStartsFromTheOrderItIsDrawnWithAndReachesDownOnlyInTheWorld)
 {
-    const Ref<Node> piece = EnterLevel(1)->node->AddChild("piece");
+    const Ref<Node> page = EnterLevel(1)->node;
+    // Without an order of its own, a piece stays on its canvas's layer, in front of the scenery drawn before it.
+    const Ref<Node> loose = page->AddChild("loose");
+    UIDepth::Of(loose);
+    RunFrames(1);
+    EXPECT_EQ(loose->Get<Sorting>()->layer, page->GetAbove<Sorting>()->layer);
+    EXPECT_EQ(loose->Get<Sorting>()->order, page->GetAbove<Sorting>()->order);
+
+    const Ref<Node> piece = page->AddChild("piece");
     piece->Add<Sorting>()->order = 7;
     const auto shadow = piece->AddChild("shadow", false)->Add<Sorting>();
     const Ref<UIDepth> depth = UIDepth::Of(piece);
