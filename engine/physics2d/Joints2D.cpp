@@ -151,9 +151,13 @@ b2Joint* HingeJoint2D::Make(const JointEnds2D& ends)
 void HingeJoint2D::Tune(b2Joint& joint) const
 {
     auto& hinge = static_cast<b2RevoluteJoint&>(joint);
+    // The solver lets a range narrower than twice its slop turn freely, so such a range is widened about its middle.
+    constexpr float leastRange = 2 * b2_angularSlop * 1.01f;
     const Vec2 range = Sane(limits.value_or(Vec2()));
+    const float middle = Radians(range.x + range.y) / 2;
+    const float half = std::max(Radians(std::abs(range.y - range.x)), leastRange) / 2;
     hinge.EnableLimit(limits.has_value());
-    hinge.SetLimits(Radians(std::min(range.x, range.y)), Radians(std::max(range.x, range.y)));
+    hinge.SetLimits(middle - half, middle + half);
 }
 
 b2Joint* FixedJoint2D::Make(const JointEnds2D& ends)

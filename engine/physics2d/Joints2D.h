@@ -80,7 +80,7 @@ private:
 /// A pin about which the body turns.
 class HingeJoint2D : public Joint2D {
 public:
-    /// The least and greatest turn from where it was connected, in degrees.
+    /// The least and greatest turn from where it was connected, in degrees. A range of less than 4° holds as that.
     std::optional<Vec2> limits;
 
     void Describe(Fields& fields) override;

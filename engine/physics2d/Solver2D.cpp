@@ -1,5 +1,7 @@
 #include "engine/physics2d/Solver2D.h"
 
+#include <unordered_map>
+
 #include <box2d/box2d.h>
 
 #include "engine/physics/Sane.h"
@@ -9,14 +11,53 @@
 namespace engine {
 namespace {
 
-// Short steps make joints stiffer than more iterations do, and a longer chain needs more of them.
+// Short steps make joints stiffer than more iterations do, and a longer chain needs more of them: a step passes a pull
+// on by a link or so, so a chain gets two steps more for each body in it.
 constexpr int leastSubSteps = 2;
 constexpr int leastJointedSubSteps = 4;
-constexpr int mostJointedSubSteps = 20;
-constexpr int jointsPerSubStep = 6;
+constexpr int subStepsPerTiedBody = 2;
+constexpr int mostJointedSubSteps = 40;
 constexpr int mostSubSteps = 64;
 constexpr int velocityIterations = 6;
 constexpr int positionIterations = 2;
+
+/// The most bodies that joints tie into one group. A body that joints cannot move ends a group, since a pull goes no
+/// further through it.
+class TiedGroups {
+public:
+    void Tie(b2Body* own, b2Body* connected)
+    {
+        const bool isOwnFree = own->GetType() == b2_dynamicBody;
+        const bool isConnectedFree = connected->GetType() == b2_dynamicBody;
+        if (isOwnFree && isConnectedFree)
+            Root(own) = Root(connected);
+        else
+            Root(isOwnFree ? own : connected);
+    }
+
+    int Largest()
+    {
+        std::unordered_map<b2Body*, int> sizes;
+        int largest = 0;
+        for (const auto& entry : above)
+            largest = std::max(largest, ++sizes[Root(entry.first)]);
+        return largest;
+    }
+
+private:
+    /// The entry of the group's first body, which stands for the group.
+    b2Body*& Root(b2Body* body)
+    {
+        b2Body** up = &above.try_emplace(body, body).first->second;
+        while (*up != body) {
+            body = *up;
+            up = &above.at(body);
+        }
+        return *up;
+    }
+
+    std::unordered_map<b2Body*, b2Body*> above;
+};
 
 } // namespace
 
@@ -111,16 +152,18 @@ b2Body* Solver2D::SolvedBody(const Body2D* body) const
 
 int Solver2D::PullJoints()
 {
-    int count = 0;
+    TiedGroups groups;
     for (auto& [serial, link] : links) {
         const Ref<Body2D>& other = link.joint->connectedBody;
         b2Body* connected = other.Id() == ObjectId() ? ground : SolvedBody(other.Get());
-        count += link.solved.Pull(*link.joint, link.body, SolvedBody(link.body), connected);
+        b2Body* own = SolvedBody(link.body);
+        if (link.solved.Pull(*link.joint, link.body, own, connected))
+            groups.Tie(own, connected);
     }
-    return count;
+    return groups.Largest();
 }
 
-void Solver2D::Solve(int jointCount)
+void Solver2D::Solve(int longestChain)
 {
     int needed = 0;
     for (const SolverBody2D* body : bodies)
@@ -128,9 +171,9 @@ void Solver2D::Solve(int jointCount)
     if (needed == 0)
         return;
 
-    const int least = jointCount == 0
+    const int least = longestChain == 0
                           ? leastSubSteps
-                          : std::min(leastJointedSubSteps + jointCount / jointsPerSubStep, mostJointedSubSteps);
+                          : std::min(leastJointedSubSteps + longestChain * subStepsPerTiedBody, mostJointedSubSteps);
     const int count = std::clamp(needed, least, mostSubSteps);
     const float seconds = Time::stepSeconds / count;
     for (int left = count; left > 0; --left) {

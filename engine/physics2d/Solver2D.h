@@ -29,9 +29,9 @@ private:
 
     void Regroup();
     b2Body* SolvedBody(const Body2D* body) const;
-    /// Returns how many hold.
+    /// Returns the most bodies that the joints which hold tie into one group.
     int PullJoints();
-    void Solve(int jointCount);
+    void Solve(int longestChain);
 
     const World2D& world;
     std::unique_ptr<Listener> listener;

@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "tests/engine/physics2d/Physics2DTest.h"
 
 namespace engine {
@@ -28,12 +29,57 @@ protected:
         scene.Clear();
         return longest;
     }
+
+    /// Holds a thread of 11 bones out from a hand that sweeps it about, and gives the most that any bone turns against
+    /// the one before it. Each bone carries a hinge and a rod, as a thread's do.
+    float WorstBend(float limit, float sweepsPerSecond)
+    {
+        const auto hand = AddBody(AddTrigger("hand", {0, 0}, {0.2f, 0.2f}), BodyType::Kinematic);
+        std::vector<Ref<Body2D>> bones{hand};
+        for (int i = 1; i <= 11; ++i) {
+            const auto collider = AddBox("bone", {-0.55f * i, 0}, {});
+            collider->capsule = {0.79f, 0.24f};
+            collider->offset = {0.275f, 0};
+            const auto bone = AddBody(collider, BodyType::Dynamic, 0.05f);
+            bone->mass = 0.3f;
+            bone->drag = 0.2f;
+            bone->angularDrag = 0.5f;
+            const auto hinge = bone->node->Add<HingeJoint2D>();
+            hinge->connectedBody = bones.back();
+            hinge->anchor = {0.55f, 0};
+            hinge->limits = Vec2(-limit, limit);
+            bone->node->Add<DistanceJoint2D>()->connectedBody = bones.back();
+            bones.push_back(bone);
+        }
+        float worst = 0;
+        for (int step = 0; step < 600; ++step) {
+            const float turn = step * Time::stepSeconds * sweepsPerSecond;
+            hand->MovePosition({3 * std::sin(turn * 3), 2 * std::sin(turn * 2.1f)});
+            RunSteps(1);
+            for (size_t i = 1; i < bones.size(); ++i)
+                worst =
+                    std::max(worst, std::abs(std::remainder(bones[i]->Rotation() - bones[i - 1]->Rotation(), 360.f)));
+        }
+        scene.Clear();
+        return worst;
+    }
 };
 
 TEST_F(Joints2D, AChainOfAHundredLinksHolds)
 {
     EXPECT_NEAR(LongestChain<HingeJoint2D>({-0.1f, 0}), 20, 0.6f);
     EXPECT_NEAR(LongestChain<DistanceJoint2D>({}), 20, 0.6f);
+}
+
+TEST_F(Joints2D, TheHingesOfAThreadHoldTheirLimitsWhileItIsSweptAbout)
+{
+    // A range of less than 4° holds as one of 4°.
+    for (const float limit : {0.f, 1.f, 2.f, 6.f}) {
+        for (const float sweepsPerSecond : {1.f, 3.f}) {
+            SCOPED_TRACE(testing::Message() << "limit " << limit << ", " << sweepsPerSecond << " sweeps a second");
+            EXPECT_LT(WorstBend(limit, sweepsPerSecond), std::max(limit, 2.f) + 3);
+        }
+    }
 }
 
 TEST_F(Joints2D, ACordGrowsByCopyingAndReconnectingAndFallsWithoutItsHead)
