@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 
 #include "engine/physics/Contact.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,13 @@ namespace engine {
 
 /// The serial numbers of two colliders, the lower first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& key) const noexcept
+    {
+        return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15u ^ key.second);
+    }
+};
 
 /// Two colliders that touch in one step; `a` has the lower serial number. The vectors are as `a` is told them.
 template <class Contact>
@@ -25,8 +33,9 @@ struct Touch {
     Touch Ordered() const { return a->Serial() < b->Serial() ? *this : Swapped(); }
 };
 
+/// A step's touches, looked up far more often than walked through.
 template <class Contact>
-using Touches = std::map<PairKey, Touch<Contact>>;
+using Touches = std::unordered_map<PairKey, Touch<Contact>, PairKeyHash>;
 
 /// Turns each step's touches into begin, stay and end calls.
 template <class Contact>
@@ -40,7 +49,14 @@ public:
             const auto now = touches.find(key);
             return now == touches.end() || now->second.isTrigger != old.isTrigger;
         });
-        for (const auto& [key, touch] : touches) {
+        // Handlers are told in the order of the pairs, whatever order the touches were found in.
+        std::vector<const typename Touches<Contact>::value_type*> ordered;
+        ordered.reserve(touches.size());
+        for (const auto& entry : touches)
+            ordered.push_back(&entry);
+        std::ranges::sort(ordered, {}, [](const auto* entry) { return entry->first; });
+        for (const auto* found : ordered) {
+            const auto& [key, touch] = *found;
             // An earlier handler may have switched either off.
             if (!touch.a || !touch.b || !touch.a->IsLive() || !touch.b->IsLive() || touch.Key() != key)
                 continue;
@@ -65,10 +81,14 @@ public:
     /// The colliders that it has begun and not yet ended a contact with.
     std::vector<Ref<Collider>> Touching(const Collider& collider) const
     {
-        std::vector<Ref<Collider>> others;
+        std::vector<std::pair<PairKey, Ref<Collider>>> found;
         for (const auto& [key, pair] : pairs)
             if (pair->touch.a.Get() == &collider || pair->touch.b.Get() == &collider)
-                others.push_back(pair->touch.a.Get() == &collider ? pair->touch.b : pair->touch.a);
+                found.emplace_back(key, pair->touch.a.Get() == &collider ? pair->touch.b : pair->touch.a);
+        std::ranges::sort(found, {}, &std::pair<PairKey, Ref<Collider>>::first);
+        std::vector<Ref<Collider>> others;
+        for (auto& [key, other] : found)
+            others.push_back(std::move(other));
         return others;
     }
 
@@ -102,6 +122,7 @@ private:
         for (const auto& [key, pair] : pairs)
             if (isOver(key, pair->touch))
                 over.push_back(key);
+        std::ranges::sort(over);
         for (const PairKey& key : over)
             if (const auto entry = pairs.extract(key))
                 Tell(*entry.mapped(), end);
@@ -143,7 +164,8 @@ private:
         }
     }
 
-    std::map<PairKey, std::shared_ptr<Pair>> pairs;
+    /// Told in the order of their keys.
+    std::unordered_map<PairKey, std::shared_ptr<Pair>, PairKeyHash> pairs;
 };
 
 } // namespace engine

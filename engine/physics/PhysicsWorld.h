@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/physics/OverlapPass.h"
 
 namespace engine {
