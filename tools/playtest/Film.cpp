@@ -1,6 +1,8 @@
 #include "tools/playtest/Film.h"
 
+#include "engine/scene/Registry.h"
 #include "engine/scene/Template.h"
+#include "framework/ui/BasePanel.h"
 
 #include <deque>
 
@@ -167,6 +169,20 @@ void FilmLevel(const std::string& pageClass, const FilmOptions& options)
     strip.Save(pageClass);
 }
 
+/// A window that a page opens, such as a poster, as against a page of its own. Pages and windows share one address
+/// space, so the template itself must tell: a page's root is a panel.
+bool IsWindow(const std::string& name)
+{
+    const std::optional<AssetData> asset = ReadAsset(Template::assetKind, windowFolder + name);
+    if (!asset)
+        return false;
+    for (const Data& component : asset->fields["components"].Items())
+        if (const Component::Factory make = FindComponent(component["type"].AsString()))
+            if (dynamic_cast<BasePanel*>(make().get()))
+                return false;
+    return true;
+}
+
 void FilmPanel(const std::string& panelName, const FilmOptions& options)
 {
     Strip strip(options, options.times.empty() ? std::vector{0.2f, 1.5f, 4.f} : options.times);
@@ -177,7 +193,10 @@ void FilmPanel(const std::string& panelName, const FilmOptions& options)
         session.Enter(firstLevel);
     if (panelName == "winPage")
         Session::Levels().SetCurrentLevel2Win();
-    else if (Session::Resources().Load<Template>(windowFolder + panelName))
+    else if (panelName == "UILogo")
+        // The framework shows it by itself at each launch.
+        Session::Resources().Create("builtin/UILogo", Session::UI().GetTopUI());
+    else if (IsWindow(panelName))
         // A window of the main page's own, such as a poster.
         Session::Resources().Create(windowFolder + panelName, Session::UI().GetTopUI());
     else if (session.TopPanel() != panelName)
