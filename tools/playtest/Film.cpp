@@ -169,8 +169,7 @@ void FilmLevel(const std::string& pageClass, const FilmOptions& options)
     strip.Save(pageClass);
 }
 
-/// A window that a page opens, such as a poster, as against a page of its own. Pages and windows share one address
-/// space, so the template itself must tell: a page's root is a panel.
+// Pages and windows share one address space, so the template itself must tell: a page's root is a panel.
 bool IsWindow(const std::string& name)
 {
     const std::optional<AssetData> asset = ReadAsset(Template::assetKind, windowFolder + name);

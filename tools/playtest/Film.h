@@ -19,7 +19,9 @@ struct FilmOptions {
 
 /// Writes FOLDER/PAGE.png. A play-through that fails is filmed up to its failure, which is then thrown.
 void FilmLevel(const std::string& pageClass, const FilmOptions& options);
-/// The same of a panel as it opens.
+/// A window that a page opens, such as a poster, as against a page of its own.
+bool IsWindow(const std::string& name);
+/// The same of a panel, or of such a window over the main page, as it opens.
 void FilmPanel(const std::string& panelName, const FilmOptions& options);
 /// Writes FOLDER/levels-N.png, icons.png and hints.png.
 void WriteContactSheets(const std::vector<std::string>& pageClasses, const std::string& folder);
