@@ -93,11 +93,10 @@ void Session::Enter(const std::string& pageClass)
     Tick();
 }
 
-void Session::PlayToWin()
+void Session::PlayToWin(bool needsMistake)
 {
     constexpr float lookSeconds = 0.7f;
     constexpr float mostPlaySeconds = 300;
-    constexpr float mostEndingSeconds = 15;
 
     const Playthrough* play = Playthrough::Of(Levels().GetCurrentLevelCheck()->Page);
     if (!play)
@@ -107,18 +106,23 @@ void Session::PlayToWin()
     RunSeconds(lookSeconds);
 
     const RoutineHandle script = Start(play->run());
-    const auto isOnWinPage = [this] { return TopPanel() == winPanel; };
-    if (!RunUntil([&] { return isOnWinPage() || !script.IsRunning(); }, mostPlaySeconds))
+    if (!RunUntil([&] { return TopPanel() == winPanel || !script.IsRunning(); }, mostPlaySeconds))
         throw Failure(fmt::format("not won after {} seconds of play", mostPlaySeconds));
-    if (!RunUntil(isOnWinPage, mostEndingSeconds))
+    if (!AwaitWinPage())
         throw Failure("the play-through ended without a win");
-    if (Playthrough::mistakeCount == 0)
+    if (needsMistake && Playthrough::mistakeCount == 0)
         throw Failure("won before the play-through had seen its mistake fail (ExpectNotWon)");
 
     script.Stop();
     for (Finger* each : {&finger, &secondFinger})
         Start(each->Release());
     Tick();
+}
+
+bool Session::AwaitWinPage()
+{
+    constexpr float mostEndingSeconds = 15;
+    return RunUntil([this] { return TopPanel() == winPanel; }, mostEndingSeconds);
 }
 
 void Session::Replay()

@@ -44,8 +44,11 @@ public:
 
     /// Enters a level as its button on the main page does.
     void Enter(const std::string& pageClass);
-    /// Runs the play-through of the entered level until the win page shows.
-    void PlayToWin();
+    /// Runs the play-through of the entered level until the win page shows. A play-through that starts from where
+    /// random play left the level may find its mistake already past, so that need not be seen.
+    void PlayToWin(bool needsMistake = true);
+    /// Waits a while for the win page, and says whether it showed.
+    bool AwaitWinPage();
     /// Plays the entered level again from its start, as the pause panel's button does.
     void Replay();
     /// Closes the level's panels and leaves it.

@@ -5,6 +5,7 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RoutineRunner.h"
+#include "tools/playtest/RandomPlay.h"
 
 namespace playtest {
 
@@ -38,7 +39,8 @@ void Footprint::ExpectUnchanged() const
             throw Failure(fmt::format("leaving left {} at {} instead of {}", what, now.measures[i].second, before));
 }
 
-float Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds, GameOptions options)
+Verdict Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds, GameOptions options,
+              float randomSeconds)
 {
     constexpr float afterglowSeconds = 3;
     constexpr float calmSeconds = 0.5f;
@@ -65,14 +67,25 @@ float Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds,
         if (session.RunUntil(IsWon, idleSeconds))
             throw Failure("it wins by itself");
     });
-    double seconds = 0;
+    Verdict verdict;
     visit([&](Session& session) {
+        if (randomSeconds > 0) {
+            {
+                const RandomPlayer player(session, seed, false);
+                session.RunUntil(IsWon, randomSeconds);
+            }
+            HandOver(session);
+            verdict.isWonAtRandom = IsWon();
+        }
+        if (verdict.isWonAtRandom && !session.AwaitWinPage())
+            throw Failure("random play won it, and the win page did not show");
         const double start = Time::RealNow();
-        session.PlayToWin();
-        seconds = Time::RealNow() - start;
+        if (!verdict.isWonAtRandom)
+            session.PlayToWin(randomSeconds == 0);
+        verdict.seconds = static_cast<float>(Time::RealNow() - start);
         session.RunSeconds(afterglowSeconds);
     });
-    return static_cast<float>(seconds);
+    return verdict;
 }
 
 } // namespace playtest

@@ -19,13 +19,17 @@ constexpr const char* usage =
     R"(Runs the real game with data of its own. PAGE is a level's page class; none means every level.
 
   playtest list
-  playtest solve [PAGE...] [--seed S] [--seeds N]
+  playtest solve [PAGE...] [--seed S] [--seeds N] [--after-random T]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
   playtest journey [--data DIR] [--seed S] [--draw]
+
+solve --after-random T first plays each seed at random for T seconds of game time, never pressing home or a paid skip,
+closes what that left open as a player would, and then runs the play-through, which must still win (or finds the level
+won already). The play-through's opening mistake may then be past, so it need not be seen.
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
@@ -51,9 +55,16 @@ bool ListCommand(const Arguments&)
 bool SolveCommand(const Arguments& arguments)
 {
     const Batch batch = BatchOf(arguments);
+    const int randomSeconds = arguments.Has("--after-random") ? arguments.Integer("--after-random", 0) : 0;
+    int wonAtRandom = 0;
     return batch.Run([&](const std::string& pageClass, int seed) {
         const float idleSeconds = seed == batch.firstSeed ? 90 : 10;
-        return fmt::format("won in {:.1f} s", Solve(pageClass, seed, idleSeconds));
+        const Verdict verdict = Solve(pageClass, seed, idleSeconds, {}, static_cast<float>(randomSeconds));
+        wonAtRandom += verdict.isWonAtRandom;
+        if (randomSeconds == 0)
+            return fmt::format("won in {:.1f} s", verdict.seconds);
+        return fmt::format("won after {} s of random play, {} of {} seeds by the random play itself", randomSeconds,
+                           wonAtRandom, seed - batch.firstSeed + 1);
     });
 }
 
