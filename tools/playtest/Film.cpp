@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "tools/playtest/Board.h"
+#include "tools/playtest/RandomPlay.h"
 #include "tools/playtest/Session.h"
 
 namespace playtest {
@@ -122,10 +123,20 @@ private:
     std::deque<Vec2> track;
 };
 
-void Enter(Session& session, const std::string& pageClass, std::uint64_t seed)
+/// Enters as solve does, and plays at random first when asked to. Returns whether that won.
+bool Enter(Session& session, const std::string& pageClass, const FilmOptions& options)
 {
-    Random::Seed(seed);
+    Random::Seed(options.seed);
     session.Enter(pageClass);
+    return options.randomSeconds > 0 && PlayAtRandom(session, options.seed, options.randomSeconds);
+}
+
+void PlayToWin(Session& session, const FilmOptions& options, bool isWon)
+{
+    if (!isWon)
+        session.PlayToWin(options.randomSeconds == 0);
+    else if (!session.AwaitWinPage())
+        throw Failure("random play won it, and the win page did not show");
 }
 
 /// Plays once without drawing to learn how long it takes, then spreads the frames from the opening to just after the
@@ -133,11 +144,11 @@ void Enter(Session& session, const std::string& pageClass, std::uint64_t seed)
 std::vector<float> EvenTimes(const std::string& pageClass, const FilmOptions& options)
 {
     Session session(options.seed, Session::Opening::Bare);
-    Enter(session, pageClass, options.seed);
+    const bool isWon = Enter(session, pageClass, options);
     const double start = Time::RealNow();
     float afterwards = 0.8f;
     try {
-        session.PlayToWin();
+        PlayToWin(session, options, isWon);
     } catch (const Failure&) {
         afterwards = 0;
     }
@@ -155,10 +166,10 @@ void FilmLevel(const std::string& pageClass, const FilmOptions& options)
     constexpr float mostAfterwards = 30;
     Strip strip(options, options.times.empty() ? EvenTimes(pageClass, options) : options.times);
     Session session(options.seed, Session::Opening::Bare);
-    Enter(session, pageClass, options.seed);
+    const bool isWon = Enter(session, pageClass, options);
     strip.Follow(session);
     try {
-        session.PlayToWin();
+        PlayToWin(session, options, isWon);
         session.RunUntil([&] { return strip.IsFull(); }, mostAfterwards);
     } catch (const Failure&) {
         if (!strip.IsFull())

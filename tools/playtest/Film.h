@@ -15,6 +15,8 @@ struct FilmOptions {
     /// Of one frame, in pixels.
     int width = 390;
     bool showsColliders = false;
+    /// Game seconds of random play before the play-through, which is filmed from where that left the level.
+    float randomSeconds = 0;
 };
 
 /// Writes FOLDER/PAGE.png. A play-through that fails is filmed up to its failure, which is then thrown.

@@ -254,4 +254,14 @@ void HandOver(Session& session)
     }
 }
 
+bool PlayAtRandom(Session& session, std::uint64_t seed, float seconds)
+{
+    {
+        const RandomPlayer player(session, seed, false);
+        session.RunUntil(IsWon, seconds);
+    }
+    HandOver(session);
+    return IsWon();
+}
+
 } // namespace playtest

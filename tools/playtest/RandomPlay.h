@@ -22,6 +22,10 @@ private:
     std::vector<RoutineHandle> routines;
 };
 
+/// Plays the entered level at random for that long in game time, never leaving it, and hands it over. Returns whether
+/// the level was won.
+bool PlayAtRandom(Session& session, std::uint64_t seed, float seconds);
+
 /// Lifts both fingers and closes, as a player would, whatever random play left over the level: a video, the pause
 /// panel, the skip window, the hint card. Throws a Failure when something cannot be closed. A won level is left as it
 /// is.

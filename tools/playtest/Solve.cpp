@@ -69,14 +69,7 @@ Verdict Solve(const std::string& pageClass, std::uint64_t seed, float idleSecond
     });
     Verdict verdict;
     visit([&](Session& session) {
-        if (randomSeconds > 0) {
-            {
-                const RandomPlayer player(session, seed, false);
-                session.RunUntil(IsWon, randomSeconds);
-            }
-            HandOver(session);
-            verdict.isWonAtRandom = IsWon();
-        }
+        verdict.isWonAtRandom = randomSeconds > 0 && PlayAtRandom(session, seed, randomSeconds);
         if (verdict.isWonAtRandom && !session.AwaitWinPage())
             throw Failure("random play won it, and the win page did not show");
         const double start = Time::RealNow();

@@ -22,6 +22,7 @@ constexpr const char* usage =
   playtest solve [PAGE...] [--seed S] [--seeds N] [--after-random T]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
+               [--after-random T]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
@@ -29,7 +30,8 @@ constexpr const char* usage =
 
 solve --after-random T first plays each seed at random for T seconds of game time, never pressing home or a paid skip,
 closes what that left open as a player would, and then runs the play-through, which must still win (or finds the level
-won already). The play-through's opening mistake may then be past, so it need not be seen.
+won already). The play-through's opening mistake may then be past, so it need not be seen. film --after-random T
+films such a play-through from where the random play left the level.
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
@@ -55,7 +57,7 @@ bool ListCommand(const Arguments&)
 bool SolveCommand(const Arguments& arguments)
 {
     const Batch batch = BatchOf(arguments);
-    const int randomSeconds = arguments.Has("--after-random") ? arguments.Integer("--after-random", 0) : 0;
+    const int randomSeconds = arguments.Integer("--after-random", 0, 0);
     int wonAtRandom = 0;
     return batch.Run([&](const std::string& pageClass, int seed) {
         const float idleSeconds = seed == batch.firstSeed ? 90 : 10;
@@ -87,6 +89,7 @@ bool FilmCommand(const Arguments& arguments)
                         .showsColliders = arguments.Has("--colliders")};
     options.frameCount = arguments.Integer("--frames", options.frameCount);
     options.width = arguments.Integer("--width", options.width, 16);
+    options.randomSeconds = static_cast<float>(arguments.Integer("--after-random", 0, 0));
     const std::vector<std::string> levels = AllLevels();
     return BatchOf(arguments).Run([&](const std::string& name, int seed) {
         options.seed = seed;

@@ -21,7 +21,7 @@ float SecondsFor(float distance)
 Vec2 Spot::Grip() const
 {
     const std::optional<Vec2> grip = isThing ? thing.Grip() : point;
-    return grip ? *grip : throw std::runtime_error("no finger can reach " + thing.Name());
+    return grip ? *grip : throw std::runtime_error("no finger can reach " + thing.Described());
 }
 
 Vec2 Finger::Tremor()

@@ -39,7 +39,7 @@ Routine RunAllBut(std::vector<Errand> errands, int spared)
         co_await Seconds(settleSeconds);
     }
     if (!isEnough())
-        throw std::runtime_error(std::ranges::find(errands, false, &Errand::IsDone)->piece.Name() +
+        throw std::runtime_error(std::ranges::find(errands, false, &Errand::IsDone)->piece.Described() +
                                  " will not go into its slot");
 }
 

@@ -99,6 +99,10 @@ std::string Seen::Name() const
 {
     return node->name;
 }
+std::string Seen::Described() const
+{
+    return fmt::format("{} at ({:.0f}, {:.0f})", Name(), Position().x, Position().y);
+}
 std::string Seen::Tag() const
 {
     return node->tag;

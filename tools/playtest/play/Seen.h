@@ -39,6 +39,8 @@ public:
     bool Has(const std::string& component) const;
 
     std::string Name() const;
+    /// Its name and where it is, for a failure.
+    std::string Described() const;
     std::string Tag() const;
     /// False too when it is gone.
     bool IsShown() const;
