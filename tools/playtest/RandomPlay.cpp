@@ -230,11 +230,14 @@ void HandOver(Session& session)
     play(finger.Release());
     play(secondFinger.Release());
     ILevelSystem& levels = Session::Levels();
+    Vec2 cardWas{-1};
     for (const double end = Time::RealNow() + mostSeconds; !IsWon(); session.RunSeconds(lookSeconds)) {
         if (Time::RealNow() >= end)
             throw Failure(fmt::format("random play left {} over the level", session.TopPanel()));
         const Ref<Node> hint = Shown("TipsPanel");
         const Ref<Node> card = hint ? hint->Find("Card") : nullptr;
+        const Vec2 cardAt = card ? Seen(card).Position() : Vec2(-1);
+        const bool isCardStill = std::exchange(cardWas, cardAt) == cardAt;
         if (const Ref<Node> video = Shown("BuiltInVideo")) {
             // Once it has been seen it can be closed; before that it can be skipped.
             const Ref<Node> close = video->Find("BtnClose");
@@ -245,9 +248,11 @@ void HandOver(Session& session)
             tapBlank(Session::UI().GetTopUI());
         } else if (const Ref<Node> confirm = Shown("ConfirmAds")) {
             tapBlank(confirm);
-        } else if (card && std::abs(card->Angle()) < 1 && card->Scale().x > 0.99f) {
-            // A card that has flown in is tapped away; one that is still flying takes no tap.
-            play(finger.Tap(Seen(card)));
+        } else if (card && card->Scale().x > 0.99f) {
+            // A card that has flown in is tapped away, to its dock, where it is smaller; one that is still on its way
+            // in takes no tap.
+            if (isCardStill && screen.Contains(cardAt))
+                play(finger.Tap(Seen(card)));
         } else if (!levels.IsGameLevelPaused() && session.TopPanel() == "InGamePanel") {
             return;
         }
