@@ -51,14 +51,26 @@ SpritePtr SpriteOf(const Node& node)
     return node.Get<Image>() ? node.Get<Image>()->sprite : node.Get<SpriteView>()->sprite;
 }
 
-/// In how many of the two ways, by picture and by collider, a press at the point would reach the node.
-int WaysToReach(Ref<Node> node, Vec2 point)
+/// The ways, by picture and by collider, in which a press at the point would reach the node. A collider reaches it
+/// only where it hands the press to a handler: a node that hears only pictures is not reached through its collider
+/// where a picture in front hides it.
+enum Ways { None = 0, ByPicture = 1, ByCollider = 2, Both = 3 };
+
+Ways WaysToReach(Ref<Node> node, Vec2 point)
 {
     if (!Rect{{}, Screen::size}.Contains(point))
-        return 0;
+        return None;
     const Ref<Node> root = Scene::Current().Root();
     const auto isOwn = [&](Ref<Node> taker) { return taker && taker->IsWithin(node); };
-    return isOwn(FrontNodeAt(point, root)) + isOwn(ColliderNodeAt(point, root));
+    const Ref<Node> byCollider = ColliderNodeAt(point, root);
+    return Ways((isOwn(FrontNodeAt(point, root)) ? ByPicture : None) |
+                (isOwn(byCollider) && byCollider->Get<ColliderPointerHandler>() ? ByCollider : None));
+}
+
+/// A player presses what they see, so a point where the picture takes the press is the better one.
+int Worth(int ways)
+{
+    return (ways & ByPicture ? 2 : 0) + (ways & ByCollider ? 1 : 0);
 }
 
 } // namespace
@@ -150,28 +162,32 @@ Rect Seen::Bounds() const
 
 std::optional<Vec2> Seen::Grip() const
 {
-    constexpr int steps = 7;
+    // A thing that is mostly covered is looked over again more closely, as a hand looks for a corner that shows.
+    constexpr int coarseSteps = 7, fineSteps = 20;
     constexpr float margin = 10;
     const Rect box = Bounds();
-    std::vector<Vec2> points;
-    for (int row = -steps; row <= steps; ++row)
-        for (int column = -steps; column <= steps; ++column)
-            points.push_back(box.Centre() + box.Size() * Vec2(column, row) / (2.f * steps + 1));
-    std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Distance(point, box.Centre()); });
-
+    // A node that hears both ways is best pressed where both reach it; any other, wherever one does.
+    const int enough = Worth(
+        node->Get<Graphic>() && node->Get<ColliderPointerHandler>() && node->Get<Collider2D>() ? Both : ByCollider);
     std::optional<Vec2> best;
-    int bestWays = 0;
-    const int mostWays = node->Get<Graphic>() && node->Get<ColliderPointerHandler>() && node->Get<Collider2D>() ? 2 : 1;
-    for (const Vec2& point : points) {
-        int ways = WaysToReach(node, point);
-        for (int side = 0; side < 4 && ways > bestWays; ++side)
-            ways = std::min(ways, WaysToReach(node, point + Direction(90 * side) * margin));
-        if (ways > bestWays) {
-            best = point;
-            bestWays = ways;
+    int bestWorth = 0;
+    for (const int steps : {coarseSteps, fineSteps}) {
+        std::vector<Vec2> points;
+        for (int row = -steps; row <= steps; ++row)
+            for (int column = -steps; column <= steps; ++column)
+                points.push_back(box.Centre() + box.Size() * Vec2(column, row) / (2.f * steps + 1));
+        std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Distance(point, box.Centre()); });
+        for (const Vec2& point : points) {
+            int ways = WaysToReach(node, point);
+            for (int side = 0; side < 4 && Worth(ways) > bestWorth; ++side)
+                ways &= WaysToReach(node, point + Direction(90 * side) * margin);
+            if (Worth(ways) > bestWorth) {
+                best = point;
+                bestWorth = Worth(ways);
+            }
+            if (bestWorth >= enough)
+                return best;
         }
-        if (bestWays >= mostWays)
-            break;
     }
     return best;
 }
