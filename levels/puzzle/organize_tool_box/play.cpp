@@ -9,7 +9,7 @@ PLAYTHROUGH(OrganizeToolBoxPage)
         std::string place = item.Name();
         if (place.starts_with("Screw"))
             place.back() = '1' + '6' - place.back();
-        return page["slots"][place];
+        return PlaceNamed(page["slots"], place);
     });
 
     const Seen pots = page["Box/Collision"], blueLid = page["Blue_Cap"];

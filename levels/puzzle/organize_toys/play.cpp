@@ -19,6 +19,6 @@ PLAYTHROUGH(OrganizeToysPage)
         std::string place = toy.Name();
         if (place.starts_with("Fish"))
             place.back() = place.back() == '3' ? '1' : place.back() + 1;
-        return page["slots"][place];
+        return PlaceNamed(page["slots"], place);
     });
 }

@@ -6,7 +6,7 @@ static Seen NextMountOfItsKind(Seen stamp)
 {
     std::string name = stamp.Name();
     name.back() = name.back() == '3' ? '1' : name.back() + 1;
-    return page["mounts"][name];
+    return PlaceNamed(page["mounts"], name);
 }
 
 PLAYTHROUGH(StampMapPage)

@@ -61,6 +61,14 @@ Seen PlaceNamedFor(Seen piece)
     throw std::runtime_error(piece.Name() + " has no place");
 }
 
+Seen PlaceNamed(Seen places, const std::string& name)
+{
+    for (const Seen& place : places.Children(name))
+        if (place.Name() == name || place.Name().starts_with(name + "_"))
+            return place;
+    throw std::runtime_error(places.Name() + " has no place named " + name);
+}
+
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf)
 {
     return RunAllBut(ErrandsFor(pieces, slotOf), 0);

@@ -15,6 +15,9 @@ Seen SameNamedSlot(Seen piece);
 /// The same, for a place that carries "_" and the name of the piece that sits on it.
 Seen PlaceNamedFor(Seen piece);
 
+/// The child of `places` that has the name, or has claimed it with "_" and the name of the piece that sits on it.
+Seen PlaceNamed(Seen places, const std::string& name);
+
 /// Carries each piece that is not on its slot there, coming back to those that were covered or knocked away.
 Routine PlacePieces(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
