@@ -27,17 +27,27 @@ float Shortfall(int number, float pictureBeyond = 0)
     return gap * pixelsPerStrip;
 }
 
+bool IsWhole(int number)
+{
+    return page.Find(fmt::format("pile/Star0{}", number)).IsShown();
+}
+
 } // namespace
 
 PLAYTHROUGH(StarPuzzlePage)
 {
-    // One picture too far does not match: the star stays whole.
-    co_await ScrollSideways(Star(1)["StarDown"], closeEnough, [] { return Shortfall(1, 1); });
+    // One picture too far does not match: the star stays whole. Stars that have already burst are passed over.
+    int first = 1;
+    while (!IsWhole(first))
+        ++first;
+    co_await ScrollSideways(Star(first)["StarDown"], closeEnough, [first] { return Shortfall(first, 1); });
     co_await Seconds(0.5f);
-    Expect(Star(1).IsShown(), "a star whose halves do not match to stay");
+    Expect(IsWhole(first), "a star whose halves do not match to stay");
     ExpectNotWon();
 
-    for (int number = 1; number <= starCount; ++number) {
+    for (int number = first; number <= starCount; ++number) {
+        if (!IsWhole(number))
+            continue;
         co_await ScrollSideways(Star(number)["StarDown"], closeEnough, [number] { return Shortfall(number); });
         co_await Seconds(burstSeconds);
     }
