@@ -81,5 +81,23 @@ TEST_F(ChipTest, AChipSeatedWhileThePointerIsInTheCornerStillTearsLooseFromItsSl
     EXPECT_EQ(key->node->Parent(), loose);
 }
 
+TEST_F(ChipTest, AChipLetGoInAPauseLeavesTheSlotThatItWasTornFrom)
+{
+    finger.Drag({0, -600}, {0, 600});
+    RunSeconds(0.3f);
+    ASSERT_EQ(key->node->Parent()->name, "key_");
+
+    // The pause panel opens under a finger that has torn the chip loose, and the finger lets go on it.
+    finger.Press({0, 600});
+    finger.MoveTo({-500, 0}, 20);
+    Levels().PauseLevel();
+    finger.Release();
+    RunSeconds(0.3f);
+    Levels().ResumeLevel();
+    EXPECT_EQ(key->node->Parent(), loose);
+    EXPECT_FALSE(key->isOk);
+    EXPECT_EQ(page->Find("key_")->ChildCount(), 0);
+}
+
 } // namespace
 } // namespace game

@@ -92,7 +92,9 @@ void Chip::OnDrag(const PointerEvent& event)
 
 void Chip::OnEndDrag(const PointerEvent&)
 {
-    if (!dragEnable || IsGameLevelPaused())
+    // A drag that ends in a pause is settled all the same: ignored, it would leave a chip that was torn loose still
+    // holding its old slot.
+    if (!dragEnable)
         return;
     Vibrate(15, 0, 0.8f, 0.4f);
     if (const Ref<Node> slot = std::exchange(parent, nullptr)) {
