@@ -65,6 +65,18 @@ void Paper_ClipController::OnStart()
     TriggerSound = "qubiezheng";
 }
 
+void Paper_ClipController::OnBeginDrag(const PointerEvent& event)
+{
+    isHeld = true;
+    PuzzleChipComponent::OnBeginDrag(event);
+}
+
+void Paper_ClipController::OnEndDrag(const PointerEvent& event)
+{
+    isHeld = false;
+    PuzzleChipComponent::OnEndDrag(event);
+}
+
 void Paper_ClipController::OnDrag(const PointerEvent& event)
 {
     if (IsGameLevelPaused())
@@ -89,6 +101,9 @@ void Paper_ClipController::OnTriggerStay(const Contact2D& other)
         SeatIn(other.node);
         if (isOk)
             Audio().PlayEFF(OkDragSound);
+        // A clip that lies loose against a slot has no drag to end, which would clip it on.
+        if (!isHeld && node->Parent() != other.node)
+            PuzzleChipComponent::OnEndDrag({});
     }
     if (isOk)
         page->CheckWin();

@@ -19,9 +19,14 @@ public:
     float time = 0;
 
     void Describe(Fields& fields) override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
 private:
+    /// A finger drags it, and will settle it in a slot when it lets go.
+    bool isHeld = false;
+
     void OnStart() override;
     void OnTriggerStay(const Contact2D& other) override;
 };

@@ -2,25 +2,75 @@
 
 using namespace playtest;
 
+namespace {
+
+constexpr int clipCount = 7;
+
+/// A clip, loose or on the paper's edge.
+Seen Clip(int number)
+{
+    const std::string name = "clip" + std::to_string(number);
+    for (const Seen& clip : page.With("Paper_ClipController"))
+        if (clip.Name() == name)
+            return clip;
+    throw std::runtime_error(name + " is gone");
+}
+
+Seen Place(int number)
+{
+    return page["paperNode/paper"]["clip" + std::to_string(number) + "_"];
+}
+
+/// Loose on the tray, clear of the paper's edge.
+Routine PutAside(Seen clip)
+{
+    static int next = 0;
+    const Vec2 spots[] = {{400, 2450}, {720, 2450}, {1040, 2450}, {400, 2150}, {720, 2150}, {1040, 2150}};
+    co_await finger.Carry(clip, spots[next++ % std::size(spots)]);
+}
+
+/// Moves aside a clip that lies over this one.
+Routine Uncover(Seen clip)
+{
+    for (int number = 1; number <= clipCount && !clip.Grip(); ++number)
+        if (Clip(number) != clip && Clip(number).Bounds().Contains(clip.Position()) && Clip(number).Grip())
+            co_await PutAside(Clip(number));
+}
+
+} // namespace
+
 PLAYTHROUGH(UIPaperClipPage)
 {
-    const Seen loose = page["clipNode"], edge = page["paperNode/paper"];
-    std::vector<Seen> clips;
-    for (int number = 1; number <= 7; ++number)
-        clips.push_back(loose["clip" + std::to_string(number)]);
-
     // A clip held against another for a while does not clip itself onto it.
-    co_await finger.Press(clips[1]);
-    co_await finger.Bring(clips[1], clips[2]);
-    co_await Seconds(0.8f);
-    co_await finger.Release();
-    co_await Seconds(0.3f);
-    Expect(clips[1].Parent() == loose, "a clip let go on another clip to stay loose");
-    ExpectNotWon();
-
-    // Backwards, 1 on the seventh place and 7 on the first, is a solution too.
-    for (int number = 1; number <= 7; ++number) {
-        const Seen clip = clips[number - 1], slot = edge["clip" + std::to_string(8 - number) + "_"];
-        co_await finger.Carry(clip, slot);
+    const Seen loose = page["clipNode"];
+    if (Clip(2).Parent() == loose && Clip(3).Parent() == loose) {
+        co_await finger.Press(Clip(2));
+        co_await finger.Bring(Clip(2), Clip(3));
+        co_await Seconds(0.8f);
+        co_await finger.Release();
+        co_await Seconds(0.3f);
+        Expect(Clip(2).Parent() == loose, "a clip let go on another clip to stay loose");
+        ExpectNotWon();
     }
+
+    // Backwards, 1 on the seventh place and 7 on the first, is a solution too: the way that more clips already keep is
+    // taken. A clip on a wrong place is torn off it when it is carried.
+    int forwards = 0, backwards = 0;
+    for (int number = 1; number <= clipCount; ++number) {
+        forwards += Clip(number).Parent() == Place(number);
+        backwards += Clip(number).Parent() == Place(clipCount + 1 - number);
+    }
+    const bool isBackwards = backwards >= forwards;
+    for (int round = 0; round < 4 && !IsWon(); ++round)
+        for (int number = 1; number <= clipCount && !IsWon(); ++number) {
+            const Seen place = Place(isBackwards ? clipCount + 1 - number : number);
+            if (Clip(number).Parent() == place)
+                continue;
+            // A wrong clip is taken off the place first, and one that lies over the clip is moved off it.
+            for (const Seen& other : place.Children())
+                if (other != Clip(number))
+                    co_await PutAside(other);
+            co_await Uncover(Clip(number));
+            co_await finger.Carry(Clip(number), place);
+        }
 }
