@@ -14,6 +14,7 @@
 #include "tools/playtest/Board.h"
 #include "tools/playtest/RandomPlay.h"
 #include "tools/playtest/Session.h"
+#include "tools/playtest/Solve.h"
 
 namespace playtest {
 namespace {
@@ -126,6 +127,8 @@ private:
 /// Enters as solve does, and plays at random first when asked to. Returns whether that won.
 bool Enter(Session& session, const std::string& pageClass, const FilmOptions& options)
 {
+    if (options.randomSeconds > 0)
+        Settle(session);
     Random::Seed(options.seed);
     session.Enter(pageClass);
     return options.randomSeconds > 0 && PlayAtRandom(session, options.seed, options.randomSeconds);

@@ -63,6 +63,9 @@ public:
                 continue;
             co_await finger.Press(*press);
             co_await Gesture();
+            // A window may have opened under the finger since it pressed, as the other hand opened the pause panel.
+            if (IsForbidden(finger.Position()))
+                co_await finger.MoveTo(Vec2(Screen::width / 2, 0));
             co_await finger.Release();
         }
     }

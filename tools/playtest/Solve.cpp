@@ -8,6 +8,11 @@
 #include "tools/playtest/RandomPlay.h"
 
 namespace playtest {
+namespace {
+
+constexpr float calmSeconds = 0.5f;
+
+} // namespace
 
 Footprint::Footprint()
 {
@@ -39,18 +44,22 @@ void Footprint::ExpectUnchanged() const
             throw Failure(fmt::format("leaving left {} at {} instead of {}", what, now.measures[i].second, before));
 }
 
+Footprint Settle(Session& session)
+{
+    // Leaving starts the music, which is no leak.
+    session.Leave();
+    session.RunSeconds(calmSeconds);
+    return {};
+}
+
 Verdict Solve(const std::string& pageClass, std::uint64_t seed, float idleSeconds, GameOptions options,
               float randomSeconds)
 {
     constexpr float afterglowSeconds = 3;
-    constexpr float calmSeconds = 0.5f;
     constexpr float beforeReplaySeconds = 1;
     const auto visit = [&](const std::function<void(Session&)>& stay) {
         Session session(seed, Session::Opening::Bare, options);
-        // Leaving starts the music, which is no leak.
-        session.Leave();
-        session.RunSeconds(calmSeconds);
-        const Footprint before;
+        const Footprint before = Settle(session);
         Random::Seed(seed);
         session.Enter(pageClass);
         stay(session);

@@ -15,6 +15,10 @@ private:
     std::vector<std::pair<const char*, float>> measures;
 };
 
+/// Readies a new session as solve does before it enters a level, so that other commands see the same runs, and
+/// returns what the level must leave as it finds it.
+Footprint Settle(Session& session);
+
 /// How a level was won.
 struct Verdict {
     /// What the play-through took, in real time.
