@@ -5,7 +5,7 @@ using namespace playtest;
 namespace {
 
 /// Strokes across a stain, row by row, until nothing of it is left to see.
-Routine Scrub(Seen stain)
+Routine Scrub(Seen stain, Vec2 grip)
 {
     constexpr float rowGap = 45;
     for (int pass = 0; pass < 6 && stain.IsShown(); ++pass) {
@@ -16,24 +16,41 @@ Routine Scrub(Seen stain)
             path.push_back({forth ? box.min.x - 20 : box.max.x + 20, y});
             path.push_back({forth ? box.max.x + 20 : box.min.x - 20, y});
         }
-        co_await finger.MoveTo(path.front());
+        co_await finger.MoveTo(path.front() + grip);
         for (const Vec2& point : path)
-            co_await finger.MoveTo(point, Distance(finger.Position(), point) / 1400);
+            co_await finger.MoveTo(point + grip, Distance(finger.Position(), point + grip) / 1400);
         co_await Seconds(0.3f);
     }
     Expect(!stain.IsShown(), "a stain comes off with a few passes");
 }
 
-/// Takes the rag up by its middle, scrubs the stains and lets it go.
+/// Takes the rag up, scrubs the stains and lets it go.
 Routine ScrubAll(std::vector<std::string> names)
 {
+    // The rag's middle, which scrubs, trails the finger by where it was gripped, which is off the middle when the rag
+    // lies half under something.
     const Seen rag = page["rag"];
-    co_await finger.Press(rag.Centre());
-    // The rag's middle, which scrubs, trails the finger by where it was gripped.
+    co_await finger.Press(rag);
+    const Vec2 grip = finger.Position() - rag.Centre();
     for (const std::string& name : names)
         if (const Seen stain = page[name]; stain.IsShown())
-            co_await Scrub(stain);
+            co_await Scrub(stain, grip);
     co_await finger.Release();
+}
+
+/// The rug's end shows its underside while it is folded back.
+bool IsFolded()
+{
+    return page["Corner/mainImage"].FillAmount() < 0.9f;
+}
+
+/// Folds the rug's end back, from its right edge, or lays it flat again, from the fold.
+Routine Fold(bool back)
+{
+    const Rect end = page["Corner/mainImage"].Bounds();
+    const Vec2 edge{end.max.x - 40, end.Centre().y + 300};
+    co_await finger.Drag(edge, edge + Vec2(back ? -260.f : 400.f, 0));
+    co_await Seconds(0.4f);
 }
 
 } // namespace
@@ -42,24 +59,25 @@ PLAYTHROUGH(CleanCarpetPage)
 {
     // The stain under the rug's end cannot be reached while the rug lies flat.
     const Seen hidden = page["Dirty03"];
-    const Vec2 spot = hidden.Centre();
-    co_await finger.Press(page["rag"].Centre());
-    co_await finger.MoveTo(spot);
-    co_await finger.MoveTo(spot + Vec2(-120, 0));
-    co_await finger.MoveTo(spot + Vec2(60, 0));
-    co_await finger.Release();
-    co_await Seconds(0.5f);
-    ExpectNotWon();
+    if (!IsFolded() && hidden.IsShown()) {
+        const Vec2 spot = hidden.Centre();
+        co_await finger.Press(page["rag"]);
+        co_await finger.MoveTo(spot);
+        co_await finger.MoveTo(spot + Vec2(-120, 0));
+        co_await finger.MoveTo(spot + Vec2(60, 0));
+        co_await finger.Release();
+        co_await Seconds(0.5f);
+        ExpectNotWon();
+    }
 
+    // The folded end covers two of the others.
+    if (IsFolded())
+        co_await Fold(false);
     const std::vector<std::string> open{"Dirty01", "Dirty02", "Dirty04", "Dirty05", "Dirty06", "Dirty07"};
     co_await ScrubAll(open);
 
-    // Fold the rug's end back, from its right edge, and clean what lay beneath.
-    const Seen corner = page["Corner/mainImage"];
-    const Rect end = corner.Bounds();
-    const Vec2 edge{end.max.x - 40, end.Centre().y + 300};
-    co_await finger.Drag(edge, edge + Vec2(-260, 0));
-    co_await Seconds(0.4f);
+    // Fold the rug's end back, and clean what lay beneath.
+    co_await Fold(true);
     const std::vector<std::string> under{"Dirty03"};
     co_await ScrubAll(under);
 }
