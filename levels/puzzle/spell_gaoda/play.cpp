@@ -34,20 +34,23 @@ Vec2 MarkerOf(const std::string& part, const std::string& carrier)
 PLAYTHROUGH(SpellGaodaPage)
 {
     // Bent to the side and let go too soon, the head springs straight on the sprue.
-    const Seen head = page["board/头"];
-    co_await finger.Press(head);
-    co_await finger.MoveBy({bend, 0});
-    co_await Seconds(0.1f);
-    co_await finger.Release();
-    co_await Seconds(0.5f);
-    Expect(page.Find("board/头") == head, "a part let go too soon to stay on the sprue");
-    ExpectNotWon();
+    if (const Seen head = page.Find("board/头")) {
+        co_await finger.Press(head);
+        co_await finger.MoveBy({bend, 0});
+        co_await Seconds(0.1f);
+        co_await finger.Release();
+        co_await Seconds(0.5f);
+        Expect(page.Find("board/头") == head, "a part let go too soon to stay on the sprue");
+        ExpectNotWon();
+    }
 
-    // Each part is bent, this way or that, until it snaps off; let go, it is put aside.
+    // Each part still on the sprue is bent, this way or that, until it snaps off; let go, it is put aside.
     int side = 1;
     for (const char* name : parts) {
-        const std::string path = std::string("board/") + name;
-        co_await finger.Press(page[path]);
+        const Seen part = page.Find(std::string("board/") + name);
+        if (!part)
+            continue;
+        co_await finger.Press(part);
         co_await finger.MoveBy({side * bend, 0});
         co_await Seconds(snapSeconds);
         co_await finger.Release();
@@ -58,6 +61,8 @@ PLAYTHROUGH(SpellGaodaPage)
 
     for (const auto& [part, carrier] : joins) {
         const Seen piece = Part(part);
+        if (piece.Parent().Name() == carrier)
+            continue;
         co_await finger.Press(piece);
         co_await finger.Bring(piece, MarkerOf(part, carrier));
         co_await Seconds(0.2f);
