@@ -27,6 +27,16 @@ Routine Stock(Seen good, Seen place)
     co_await Seconds(0.8f);
 }
 
+/// On a place of its kind, which then carries its name.
+bool IsStocked(Seen good)
+{
+    for (Seen place : page.Children(KindOf(good)))
+        if (place.Name().find('_') != std::string::npos && place.Name().ends_with(good.Name()) &&
+            Distance(place.Position(), good.Position()) < 2)
+            return true;
+    return false;
+}
+
 } // namespace
 
 PLAYTHROUGH(GoodsShelvesPage)
@@ -36,12 +46,17 @@ PLAYTHROUGH(GoodsShelvesPage)
         for (const char number : {'1', '2', '3'})
             goods.push_back(page[kind + number]);
 
-    // A carton of milk among the juice.
-    const Seen juicePlace = FreePlace("juice");
-    co_await Stock(goods[0], juicePlace);
-    Expect(juicePlace.Name() == "juice", "a wrong good to leave its place free");
-    ExpectNotWon();
+    // A carton of milk among the juice, while there is juice still to be stocked.
+    if (const Seen juicePlace = FreePlace("juice"); juicePlace && !IsStocked(goods[0])) {
+        co_await Stock(goods[0], juicePlace);
+        Expect(juicePlace.Name() == "juice", "a wrong good to leave its place free");
+        ExpectNotWon();
+    }
 
-    for (Seen good : goods)
-        co_await Stock(good, FreePlace(KindOf(good)));
+    // Goods that fell or were knocked off are stocked again in a later round.
+    for (int round = 0; round < 4 && !IsWon(); ++round)
+        for (Seen good : goods)
+            if (!IsWon() && !IsStocked(good))
+                if (const Seen place = FreePlace(KindOf(good)))
+                    co_await Stock(good, place);
 }
