@@ -18,6 +18,18 @@ Vec2 SpotIn(Seen dish, int count)
     return dish.Position() + Vec2(std::cos(angle), std::sin(angle)) * 95.f;
 }
 
+/// The dish that a button belongs in, if it is a button.
+Seen DishOf(Seen button)
+{
+    const auto found = dishOf.find(button.Name().substr(0, 5));
+    return found == dishOf.end() ? Seen() : page[found->second];
+}
+
+bool IsIn(Seen button, Seen dish)
+{
+    return Distance(button.Position(), dish.Position()) < dish.Bounds().Size().x / 2;
+}
+
 } // namespace
 
 PLAYTHROUGH(OrganizeButtonsPage)
@@ -25,16 +37,20 @@ PLAYTHROUGH(OrganizeButtonsPage)
     std::map<std::string, int> counts;
     // A heart among the round buttons: every button lies in a dish, but one dish holds two kinds.
     const Seen stray = page["Heart1"];
-    co_await finger.Carry(stray, SpotIn(page["Area02"], 5));
-    for (Seen button : page.Children()) {
-        const std::string kind = button.Name().substr(0, 5);
-        if (!dishOf.contains(kind) || button == stray)
-            continue;
-        const Seen dish = page[dishOf.at(kind)];
-        co_await finger.Carry(button, SpotIn(dish, counts[kind]++));
-    }
+    const bool isStraying = stray.Grip().has_value();
+    if (isStraying)
+        co_await finger.Carry(stray, SpotIn(page["Area02"], 5));
+    // Buttons that lie under others are taken in a later round.
+    for (int round = 0; round < 6; ++round)
+        for (Seen button : page.Children()) {
+            const Seen dish = DishOf(button);
+            if (!dish || (isStraying && button == stray) || IsIn(button, dish) || !button.Grip())
+                continue;
+            co_await finger.Carry(button, SpotIn(dish, counts[button.Name().substr(0, 5)]++));
+        }
     co_await Seconds(1);
-    ExpectNotWon();
-
-    co_await finger.Carry(stray, SpotIn(page["Area01"], counts["Heart"]));
+    if (isStraying) {
+        ExpectNotWon();
+        co_await finger.Carry(stray, SpotIn(page["Area01"], counts["Heart"]));
+    }
 }
