@@ -103,6 +103,7 @@ void Session::PlayToWin(bool needsMistake)
         throw Failure("it has no play-through");
     page = Seen(Levels().GetCurrentLevel()->node);
     Playthrough::mistakeCount = 0;
+    Playthrough::isUntouched = needsMistake;
     RunSeconds(lookSeconds);
 
     const RoutineHandle script = Start(play->run());

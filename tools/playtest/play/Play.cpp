@@ -34,6 +34,11 @@ void ExpectNotWon(std::source_location where)
     ++Playthrough::mistakeCount;
 }
 
+bool IsUntouched()
+{
+    return Playthrough::isUntouched;
+}
+
 bool Playthrough::Register(const char* pageClass, Playthrough play)
 {
     return Playthroughs().emplace(pageClass, play).second;

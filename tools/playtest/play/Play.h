@@ -20,6 +20,9 @@ bool IsWon();
 void Expect(bool condition, const char* what, std::source_location where = std::source_location::current());
 /// Every play-through makes a player's mistake first, and then says this.
 void ExpectNotWon(std::source_location where = std::source_location::current());
+/// Whether nobody has touched the level since it was entered. After random play it has been, and a play-through whose
+/// mistake needs what cannot be seen, such as how often something has happened, skips it.
+bool IsUntouched();
 
 /// A level's play-through. It is stopped when the win page shows, which may be a while after it has ended.
 struct Playthrough {
@@ -31,6 +34,7 @@ struct Playthrough {
     static const Playthrough* Of(const std::string& pageClass);
     /// How often ExpectNotWon has been reached.
     static inline int mistakeCount = 0;
+    static inline bool isUntouched = true;
 };
 
 } // namespace playtest
