@@ -33,9 +33,16 @@ Routine RunAllBut(std::vector<Errand> errands, int spared)
     constexpr int mostRounds = 8;
     const auto isEnough = [&] { return IsWon() || std::ranges::count(errands, false, &Errand::IsDone) <= spared; };
     for (int round = 0; round < mostRounds && !isEnough(); ++round) {
-        for (const Errand& errand : errands)
-            if (!isEnough() && !errand.IsDone() && errand.piece.Grip())
-                co_await Run(errand);
+        for (const Errand& errand : errands) {
+            if (isEnough() || errand.IsDone() || !errand.piece.Grip())
+                continue;
+            // A piece that sits on this one's slot by mistake is sent to its own first.
+            for (const Errand& other : errands)
+                if (other.piece != errand.piece && !other.IsDone() &&
+                    Distance(other.piece.Position(), errand.slot.Position()) < 1 && other.piece.Grip())
+                    co_await Run(other);
+            co_await Run(errand);
+        }
         co_await Seconds(settleSeconds);
     }
     if (!isEnough())
