@@ -5,12 +5,23 @@
 #include "engine/physics3d/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RoutineRunner.h"
+#include "framework/ui/BasePanel.h"
 #include "tools/playtest/RandomPlay.h"
 
 namespace playtest {
 namespace {
 
 constexpr float calmSeconds = 0.5f;
+
+/// A panel that was closed to be shown again, such as the win page after a replay, is kept hidden and is no leak.
+std::size_t CachedPanelNodes()
+{
+    std::size_t count = 0;
+    for (const Ref<Node>& child : Session::UI().MainCanvas()->Children())
+        if (!child->IsActive() && child->Get<BasePanel>())
+            count += child->Subtree().size();
+    return count;
+}
 
 } // namespace
 
@@ -28,7 +39,7 @@ Footprint::Footprint()
         {"the camera's field of view", camera.fieldOfView},
         {"the camera's distance from home", Length(camera.node->Position() - View().position)},
         {"the camera's turn", Length(camera.node->Angles())},
-        {"the number of nodes", Scene::Current().Root()->Subtree().size()},
+        {"the number of nodes", Scene::Current().Root()->Subtree().size() - CachedPanelNodes()},
         {"the number of tweens", Tween::Count()},
         {"the number of routines", RoutineRunner::Current().Count()},
         {"the number of bodies", Physics2D::BodyCount() + Physics3D::BodyCount()},
