@@ -26,9 +26,10 @@ PLAYTHROUGH(LuggageStickerPage)
                                   middle + Vec2(-200, -190), middle + Vec2(200, -190)};
     const std::vector<std::string> names{"plane", "palm", "mountain", "heart", "whale"};
 
-    // Dropped beside the suitcase, a sticker goes back to the sheet; one that is on the suitcase already stays on it.
+    // Dropped beside the suitcase, a sticker goes back to the sheet: seen on a sheet as it came, since one that has
+    // been on the suitcase stays on it.
     const Seen plane = page["plane"];
-    if (!page["Luggage"].Bounds().Contains(plane.Position())) {
+    if (IsUntouched()) {
         const Vec2 home = plane.Position();
         co_await PeelAndLay(plane, {1300, 1000});
         Expect(Distance(plane.Position(), home) < 5, "a sticker dropped off the suitcase goes home");
@@ -38,7 +39,10 @@ PLAYTHROUGH(LuggageStickerPage)
     co_await PeelAndLay(page["palm"], spots[2] + Vec2(60, 40));
     ExpectNotWon();
 
-    // So each goes to a place of its own, peeled off the suitcase again where it must.
-    for (std::size_t index = 0; index < names.size(); ++index)
-        co_await PeelAndLay(page[names[index]], spots[index]);
+    // So each goes to a place of its own, peeled off the suitcase again where it must, and once more if another was
+    // still in the way.
+    for (int round = 0; round < 3 && !IsWon(); ++round)
+        for (std::size_t index = 0; index < names.size(); ++index)
+            if (!IsWon() && Distance(page[names[index]].Position(), spots[index]) > 20)
+                co_await PeelAndLay(page[names[index]], spots[index]);
 }
