@@ -11,6 +11,12 @@ static Seen NextMountOfItsKind(Seen stamp)
 
 PLAYTHROUGH(StampMapPage)
 {
+    // After random play the stamps may sit anywhere, on mounts of any kind: each is simply taken to its own.
+    if (!IsUntouched()) {
+        co_await PlacePieces(page.With("StampMapController"), NextMountOfItsKind);
+        co_return;
+    }
+
     // Every mount is filled, but a fish flies and a balloon dives.
     const Seen fish = page["Fish1"], balloon = page["Air1"];
     const Seen sea = NextMountOfItsKind(fish), sky = NextMountOfItsKind(balloon);

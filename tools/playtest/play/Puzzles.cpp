@@ -4,6 +4,8 @@ namespace playtest {
 namespace {
 
 constexpr float settleSeconds = 0.35f;
+/// How far below a piece another that is swapped with it is laid down, so as not to cover it.
+constexpr float swapGap = 160;
 
 /// Slots change their names when they are claimed, so each is looked for once.
 struct Errand {
@@ -36,11 +38,25 @@ Routine RunAllBut(std::vector<Errand> errands, int spared)
         for (const Errand& errand : errands) {
             if (isEnough() || errand.IsDone() || !errand.piece.Grip())
                 continue;
-            // A piece that sits on this one's slot by mistake is sent to its own first.
-            for (const Errand& other : errands)
-                if (other.piece != errand.piece && !other.IsDone() &&
-                    Distance(other.piece.Position(), errand.slot.Position()) < 1 && other.piece.Grip())
+            // A piece that sits on this one's slot by mistake is sent to its own first, or, where that is taken too, as
+            // in a ring of pieces each on the next one's slot, swapped with this one.
+            const auto sitsOn = [&](const Seen& slot) {
+                return std::ranges::any_of(errands, [&](const Errand& some) {
+                    return !some.IsDone() && Distance(some.piece.Position(), slot.Position()) < 1;
+                });
+            };
+            for (const Errand& other : errands) {
+                if (other.piece == errand.piece || other.IsDone() ||
+                    Distance(other.piece.Position(), errand.slot.Position()) >= 1 || !other.piece.Grip())
+                    continue;
+                if (!sitsOn(other.slot)) {
                     co_await Run(other);
+                } else {
+                    const Vec2 free = Rect{{}, Screen::size}.Nearest(errand.piece.Position() + Vec2(0, -swapGap));
+                    co_await finger.Carry(other.piece, free);
+                    co_await Seconds(settleSeconds);
+                }
+            }
             co_await Run(errand);
         }
         co_await Seconds(settleSeconds);
