@@ -115,10 +115,92 @@ Routine Collect(int count)
     }
 }
 
+/// A thing of a kind that lies about on the farm within reach; none when there is none.
+Seen Loose(const std::string& kind)
+{
+    for (const Seen& thing : page.Children(kind))
+        if (!InBasket(thing) && thing.Grip())
+            return thing;
+    return {};
+}
+
+/// How far a field has grown: 0 while it is bare, 5 when it bears apples.
+int StageOf(Seen field)
+{
+    for (int stage = 5; stage > 0; --stage)
+        if (field["Item"]["State0" + std::to_string(stage)].IsShown())
+            return stage;
+    return 0;
+}
+
+/// Farms from whatever the farm now holds, as a player who comes back to it: waters what grows, plants seeds, fills
+/// buckets, and sends apples to the basket, or one to the pig when a seed is wanted.
+Routine FarmOn()
+{
+    constexpr int basketSize = 5;
+    const Seen fields[] = {page["field1"], page["field2"]};
+    // What was dragged up to the screen's edges is brought back to the middle of the farm first, since what it gives
+    // comes out beside it.
+    const Rect middle{{200, 900}, {1240, 2500}};
+    const Vec2 spots[] = {{400, 1300}, {1040, 1300}, {400, 2100}, {1040, 2100}};
+    int nextSpot = 0;
+    for (const char* name : {"field1", "field2", "well", "pig"}) {
+        const Seen thing = page[name];
+        if (middle.Contains(thing.Position()))
+            continue;
+        if (!thing.Grip())
+            co_await Uncover(thing);
+        if (thing.Grip())
+            co_await finger.Carry(thing, spots[nextSpot++]);
+    }
+    for (int step = 0; step < 200 && !IsWon(); ++step) {
+        co_await Seconds(0.5f);
+        const auto isBusy = [](Seen thing) { return thing["Progress"].IsShown(); };
+        Seen growing, bare;
+        for (const Seen& field : fields) {
+            if (isBusy(field))
+                continue;
+            if (StageOf(field) > 0 && !growing)
+                growing = field;
+            if (StageOf(field) == 0 && !bare)
+                bare = field;
+        }
+        const auto inBasket = std::ranges::count_if(page.Children("Apple"), InBasket);
+        if (const Seen full = Loose("Bucket_Full"); full && growing) {
+            if (!growing.Grip())
+                co_await Uncover(growing);
+            co_await finger.Carry(full, growing);
+        } else if (const Seen seed = Loose("Seed"); seed && bare) {
+            if (!bare.Grip())
+                co_await Uncover(bare);
+            co_await finger.Carry(seed, bare);
+        } else if (const Seen apple = Loose("Apple")) {
+            const bool wantsSeed = !Loose("Seed") && std::ranges::none_of(fields, StageOf) &&
+                                   inBasket + std::ssize(page.Children("Apple")) - inBasket < basketSize;
+            co_await finger.Carry(apple, wantsSeed ? Spot(page["pig"]) : Spot(Vec2(720, basketTop / 2)));
+        } else if (const Seen empty = Loose("Bucket_Empty"); empty && growing && !isBusy(page["well"])) {
+            // The well may have been dragged under something.
+            if (!page["well"].Grip())
+                co_await Uncover(page["well"]);
+            co_await finger.Carry(empty, page["well"]);
+        } else {
+            // Nothing to do in sight: something may lie behind another thing.
+            for (const char* kind : {"Bucket", "Seed", "Apple"})
+                for (const Seen& thing : page.Children(kind))
+                    if (!InBasket(thing) && !thing.Grip())
+                        co_await Uncover(thing);
+        }
+    }
+}
+
 } // namespace
 
 PLAYTHROUGH(PlantApplePage)
 {
+    if (!IsUntouched()) {
+        co_await FarmOn();
+        co_return;
+    }
     const Seen field1 = page["field1"], field2 = page["field2"];
     // An empty bucket does nothing for a bare field: it hops away.
     co_await finger.Carry(page["Bucket_Empty1"], field1);
