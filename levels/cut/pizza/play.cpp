@@ -19,10 +19,20 @@ Routine Cut(int line, float beside)
 
 PLAYTHROUGH(UIPizzaPage)
 {
-    // Let go while the knife is still tilted: a crooked cut, and a fresh pizza comes.
-    co_await Cut(1, 160);
+    // Let go while the knife is still tilted: a crooked cut, and a fresh pizza comes. The knife waits at the line that
+    // is next, which after random play may be a later one.
+    // A board that slid away after a crooked cut is let come back first.
+    int line = 1;
+    for (int wait = 0; wait < 50; ++wait) {
+        for (line = 1; line < 3 && !page.Find(fmt::format("Area/cutpoint{}/spine_knife", line)); ++line) {
+        }
+        if (page[fmt::format("Area/cutpoint{}/spine_knife", line)].Grip())
+            break;
+        co_await Seconds(0.1f);
+    }
+    co_await Cut(line, 160);
     co_await Seconds(1.5f);
     ExpectNotWon();
-    for (int line = 1; line <= 3; ++line)
+    for (line = 1; line <= 3; ++line)
         co_await Cut(line, 0);
 }
