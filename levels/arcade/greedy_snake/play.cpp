@@ -245,14 +245,17 @@ Routine Look(std::optional<Sight>& sight)
 
 PLAYTHROUGH(GreedySnakePage)
 {
-    // Turning left from the second column runs the snake into the wall, and the game starts over.
-    co_await Seconds(0.1f);
-    co_await finger.Tap(page["BtnLeft"]);
-    co_await Seconds(1);
-    Expect(page["Matrix/SnakeHead/Face/Impact"].IsShown() || page["Matrix/SnakeHead/Face/Death"].IsShown(),
-           "the snake to crash into the wall");
-    co_await Seconds(1.5f);
-    ExpectNotWon();
+    // Turning left from the second column runs the snake into the wall, and the game starts over: shown on a game as it
+    // starts, with the snake in that column.
+    if (IsUntouched()) {
+        co_await Seconds(0.1f);
+        co_await finger.Tap(page["BtnLeft"]);
+        co_await Seconds(1);
+        Expect(page["Matrix/SnakeHead/Face/Impact"].IsShown() || page["Matrix/SnakeHead/Face/Death"].IsShown(),
+               "the snake to crash into the wall");
+        co_await Seconds(1.5f);
+        ExpectNotWon();
+    }
 
     Cell steered{-1, -1};
     while (page["Matrix"].Children("SnakeSeg").size() < 18) {

@@ -42,12 +42,21 @@ Seen HighestChick()
 PLAYTHROUGH(PrizeClawPage)
 {
     const Seen arm = page["Claw/Main"];
+    // A claw that random play sent down is let come back up and rest first.
+    for (int look = 0; look < 40; ++look) {
+        const float was = arm.Position().y;
+        co_await Seconds(0.3f);
+        if (std::abs(arm.Position().y - was) < 1)
+            break;
+    }
     const float restHeight = arm.Position().y;
     // Pressing the button while the stick is held does not drop the claw.
+    // The stick is held towards the middle, where the claw is free to move.
+    const float push = arm.Position().x > 720 ? -stickPush : stickPush;
     co_await finger.Press(page["JoyStick"]);
-    co_await finger.MoveBy({-stickPush, 0}, 0.15f);
+    co_await finger.MoveBy({push, 0}, 0.15f);
     co_await secondFinger.Tap(page["Pick"]);
-    co_await finger.MoveBy({stickPush, 0}, 0.05f);
+    co_await finger.MoveBy({-push, 0}, 0.05f);
     co_await finger.Release();
     co_await Seconds(1);
     Expect(arm.Position().y > restHeight - 5, "the claw stays up");
