@@ -5,6 +5,12 @@ using namespace playtest;
 PLAYTHROUGH(OutFirePage)
 {
     const Seen nozzle = page["Nozzle"];
+    // The nozzle is sprayed upwards from the street; one that was dragged up the building is brought back down.
+    constexpr float street = 420;
+    if (std::abs(nozzle.Position().y - street) > 20) {
+        co_await finger.Carry(nozzle, Vec2(nozzle.Position().x, street));
+        co_await Seconds(0.3f);
+    }
     // Spraying the bare wall between the windows puts nothing out.
     co_await finger.Press(nozzle);
     co_await finger.MoveBy({-200, 0});
