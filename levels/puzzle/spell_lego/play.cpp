@@ -53,10 +53,51 @@ Routine Build(Seen brick, Vec2 place)
     Expect(Distance(brick.Position(), place) < 2, "a brick pushed down over its mark to be pressed on");
 }
 
+std::string ColourOf(Seen brick)
+{
+    std::string colour = brick.Name();
+    while (!colour.empty() && std::isdigit(static_cast<unsigned char>(colour.back())))
+        colour.pop_back();
+    return colour;
+}
+
+/// A mark of the brick's colour that the brick sits on, or else one that no brick sits on; none when there is none.
+std::optional<Vec2> PlaceFor(Seen brick)
+{
+    std::optional<Vec2> free;
+    for (const Seen& mark : page["marks"].Children(ColourOf(brick))) {
+        if (Distance(brick.Position(), mark.Position()) < 2)
+            return std::nullopt;
+        const bool isTaken = std::ranges::any_of(page.With("SpellLegoPieceController"), [&](const Seen& other) {
+            return Distance(other.Position(), mark.Position()) < 2;
+        });
+        if (!isTaken && (!free || mark.Position().x < free->x))
+            free = mark.Position();
+    }
+    return free;
+}
+
 } // namespace
 
 PLAYTHROUGH(SpellLegoPage)
 {
+    // After random play the bricks lie anywhere: each that is not on a mark of its colour is pulled out or picked up
+    // and pressed onto a free one, from the bottom of the house up, until the house stands.
+    if (!IsUntouched()) {
+        const char* const order[] = {"red1", "red2", "red3", "white1", "white2", "blue1", "orange1"};
+        for (int round = 0; round < 3 && !IsWon(); ++round)
+            for (const char* name : order) {
+                const Seen brick = page[name];
+                if (IsWon() || !brick.Grip())
+                    continue;
+                if (const std::optional<Vec2> place = PlaceFor(brick)) {
+                    co_await PullOut(brick);
+                    co_await PressOn(brick, *place);
+                }
+            }
+        co_return;
+    }
+
     // The white brick hangs below the red one and does not come out first.
     const Seen white1 = page["white1"], red1 = page["red1"];
     const Vec2 hanging = white1.Position();
