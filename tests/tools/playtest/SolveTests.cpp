@@ -2,6 +2,7 @@
 
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Physics2D.h"
+#include "tools/playtest/RandomPlay.h"
 #include "tools/playtest/Solve.h"
 
 namespace playtest {
@@ -82,6 +83,23 @@ TEST(Solving, TellsASoundLevelFromEachKindOfFlawedOne)
     for (const auto& [given, verdict] : cases)
         EXPECT_THAT(VerdictOn(given), testing::HasSubstr(verdict));
     EXPECT_THAT(VerdictOn(Flaw::None, "NobodysPage"), testing::HasSubstr("no such level"));
+}
+
+TEST(RandomPlay, NeverLeavesNorBuysTheWinAndHandsOverTheLevelBare)
+{
+    SetLogThreshold(LogLevel::Error);
+    flaw = Flaw::CannotBeWon;
+    SampleLevel level;
+    // Long enough for the pause panel, the skip window and the hint's video to be opened on the way.
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Session session(seed, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER, .extraAssets = &level});
+        session.Enter("SamplePage");
+        EXPECT_FALSE(PlayAtRandom(session, seed, 60));
+        EXPECT_EQ(session.TopPanel(), "InGamePanel");
+        EXPECT_FALSE(Session::Levels().IsGameLevelPaused());
+        EXPECT_TRUE(Session::Levels().IsInGameLevel());
+        EXPECT_FALSE(finger.IsDown() || secondFinger.IsDown());
+    }
 }
 
 } // namespace
