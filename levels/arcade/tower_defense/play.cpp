@@ -44,12 +44,15 @@ Routine ShootNearest()
 
 PLAYTHROUGH(TowerDefensePage)
 {
-    // A shot far to the side turns the cannon only so far, and hits nothing.
-    co_await Seconds(1);
-    co_await finger.Tap({40, 300});
-    co_await Seconds(0.5f);
-    Expect(std::abs(page["Tower/Cannon"].Angle() - 75) < 1, "the cannon to stop turning at 75 degrees");
-    ExpectNotWon();
+    // A shot far to the side turns the cannon only so far, and hits nothing: shown on a game as it starts, since after
+    // random play the slimes may be about to break in and start it over.
+    if (IsUntouched()) {
+        co_await Seconds(1);
+        co_await finger.Tap({40, 300});
+        co_await Seconds(0.5f);
+        Expect(std::abs(page["Tower/Cannon"].Angle() - 75) < 1, "the cannon to stop turning at 75 degrees");
+        ExpectNotWon();
+    }
     while (true)
         co_await ShootNearest();
 }
