@@ -17,6 +17,15 @@ constexpr float restSeconds = 1.2f;
 Routine Flick(float seconds, bool& isLong)
 {
     co_await Seconds(restSeconds);
+    // The ball to flick lies still on the desk, in front of the bin; one thrown at random may still be on its way.
+    for (int wait = 0; wait < 60; ++wait) {
+        const Seen ready = NewestBall();
+        const Vec2 was = ready ? ready.Position() : Vec2();
+        co_await Seconds(0.1f);
+        if (ready && ready == NewestBall() && Distance(ready.Position(), was) < 1 &&
+            ready.Depth() < page["ashcan"].Depth())
+            break;
+    }
     const Seen ball = NewestBall();
     co_await finger.Swipe(ball, {0, 520}, seconds);
     constexpr int stillFrames = 36;
