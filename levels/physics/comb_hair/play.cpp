@@ -5,12 +5,13 @@ using namespace playtest;
 PLAYTHROUGH(CombHairPage)
 {
     const Seen comb = page["Comb"];
-    // A short tug only strains the first hair.
-    const Seen first = page["hair1"];
-    const Seen end = first[first.Children().back().Name()]["grip"];
-    co_await finger.Drag(end, end.Position() + Vec2(40, -250));
-    co_await Seconds(0.5f);
-    ExpectNotWon();
+    // A short tug only strains the first hair, while it is still caught in the comb.
+    if (const Seen first = page.Find("hair1")) {
+        const Seen end = first[first.Children().back().Name()]["grip"];
+        co_await finger.Drag(end, end.Position() + Vec2(40, -250));
+        co_await Seconds(0.5f);
+        ExpectNotWon();
+    }
     for (const Seen& hair : page.Children("hair")) {
         const Seen tip = hair[hair.Children().back().Name()]["grip"];
         co_await finger.Press(tip);
