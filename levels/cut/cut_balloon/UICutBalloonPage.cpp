@@ -105,7 +105,7 @@ void ShearsController::OnDrag(const PointerEvent& event)
 void ShearsController::Snip()
 {
     Audio().PlayEFF("jiandaokacha");
-    ShearsRect->ShakeRotation(0.2f, {.strength = Vec3(2), .vibrato = 10, .randomness = 90, .fadeOut = true});
+    ShearsRect->ShakeRotation(0.2f, {.strength = Vec3(0, 0, 2), .vibrato = 10, .randomness = 90, .fadeOut = true});
     if (const Ref<Skeleton> blades = node->Get<Skeleton>())
         blades->Play("snip");
     const Ref<Node> effect = ShearsRect->Find("effect");

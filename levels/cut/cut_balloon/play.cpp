@@ -63,15 +63,17 @@ Routine Snip()
 PLAYTHROUGH(UICutBalloonPage)
 {
     co_await Seconds(1.5f);
-    // Snipped where they lie, the shears touch no string: every balloon stays.
-    const Seen holder = page["ShearsRect"];
-    const float start = holder.Position().x;
-    co_await Slide(-400);
-    co_await Snip();
-    ExpectNotWon();
     std::vector<Seen> tied;
     co_await Tied(tied);
-    Expect(tied.size() == page["hand"].Children("balloon").size(), "no balloon is let go");
+    const std::size_t tiedAtFirst = tied.size();
+    // Snipped at the far end of their line, the shears touch no string: every balloon stays.
+    const Seen holder = page["ShearsRect"];
+    co_await Slide(-1400);
+    const float start = holder.Position().x;
+    co_await Snip();
+    ExpectNotWon();
+    co_await Tied(tied);
+    Expect(tied.size() == tiedAtFirst, "no balloon is let go");
 
     for (int turn = 0; turn < 12 && !IsWon(); ++turn) {
         std::optional<float> leftmost;

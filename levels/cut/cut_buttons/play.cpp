@@ -20,6 +20,27 @@ Routine StillButtons(std::vector<Seen>& still)
             still.push_back(button);
 }
 
+/// Of eight ways, the one in which no button lies near ahead.
+Vec2 ClearWay(Vec2 from, const std::vector<Seen>& buttons)
+{
+    Vec2 best{0, -1};
+    float clearest = 0;
+    for (int way = 0; way < 8; ++way) {
+        const Vec2 heading = Direction(45.f * way);
+        float clear = 1e9f;
+        for (const Seen& button : buttons) {
+            const Vec2 towards = button.Position() - from;
+            if (std::abs(SignedAngle(heading, towards)) < 60)
+                clear = std::min(clear, Length(towards));
+        }
+        if (clear > clearest) {
+            clearest = clear;
+            best = heading;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 PLAYTHROUGH(CutButtonsPage)
@@ -29,13 +50,15 @@ PLAYTHROUGH(CutButtonsPage)
     co_await StillButtons(still);
     Expect(!still.empty(), "a button is left to snip");
 
-    // Let go at once: the scissors stop short of the button, which stays.
-    const Vec2 first = still.front().Position();
+    // Dragged a little way and let go at once, the scissors stop short, and every button stays on.
+    const std::size_t sewnOn = still.size();
     co_await finger.Press(scissors);
-    co_await finger.MoveBy((first - scissors.Position()) * 0.3f, 0.15f);
+    co_await finger.MoveBy(ClearWay(scissors.Position(), still) * 150.f, 0.15f);
     co_await finger.Release();
     co_await Seconds(0.5f);
     ExpectNotWon();
+    co_await StillButtons(still);
+    Expect(still.size() == sewnOn, "no button is snipped");
 
     // Held, they go for one button after another, the nearest first.
     co_await finger.Press(scissors);

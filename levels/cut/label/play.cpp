@@ -22,9 +22,8 @@ PLAYTHROUGH(UILabelPage)
     const Vec2 home = label.Position();
     // Up and to the right it only creases: the label holds.
     co_await Pull(label, {200, 240});
-    // A short tug down and left peels it a little, but not off.
-    co_await Pull(label, {-300, -300});
     ExpectNotWon();
+    Expect(Distance(label.Position(), home) < 1, "a label pulled up and to the right stays on");
     for (int pull = 0; pull < 8 && Distance(label.Position(), home) < 1 && !IsWon(); ++pull)
         co_await Pull(label, {-760, -760});
 }

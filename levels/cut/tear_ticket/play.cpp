@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -7,6 +9,20 @@ namespace {
 bool IsHanging(const Seen& stub, Vec2 home)
 {
     return stub.IsShown() && Distance(stub.Position(), home) < 1;
+}
+
+/// The stubs that still hang on the ticket: those that keep still.
+Routine StillStubs(std::vector<Seen>& still)
+{
+    const std::vector<Seen> stubs = page.Children("Piece");
+    std::vector<Vec2> before;
+    for (const Seen& stub : stubs)
+        before.push_back(stub.Position());
+    co_await Seconds(0.1f);
+    still.clear();
+    for (std::size_t i = 0; i < stubs.size(); ++i)
+        if (IsHanging(stubs[i], before[i]))
+            still.push_back(stubs[i]);
 }
 
 /// Pulls a stub's top right corner down and to the left until it tears off.
@@ -29,8 +45,10 @@ Routine TearOff(Seen stub)
 PLAYTHROUGH(TearTicketPage)
 {
     // Pulled away from the ticket, out to the right, a stub holds: it has to be peeled.
-    std::vector<Seen> stubs = page.Children("Piece");
-    const Seen first = stubs.front();
+    std::vector<Seen> hanging;
+    co_await StillStubs(hanging);
+    Expect(!hanging.empty(), "a stub is left");
+    const Seen first = hanging.front();
     const Vec2 home = first.Position();
     const Vec2 corner = first.PointAt(70, 70);
     co_await finger.Press(corner);
@@ -40,7 +58,7 @@ PLAYTHROUGH(TearTicketPage)
     Expect(IsHanging(first, home), "a stub pulled away from the ticket stays on");
     ExpectNotWon();
 
-    for (const Seen& stub : page.Children("Piece"))
-        if (stub.Position().y > 0)
-            co_await TearOff(stub);
+    co_await StillStubs(hanging);
+    for (const Seen& stub : hanging)
+        co_await TearOff(stub);
 }
