@@ -6,9 +6,11 @@ using namespace playtest;
 
 namespace {
 
+/// On the ticket, where it was: one that tore off has fallen below the screen, or is falling.
 bool IsHanging(const Seen& stub, Vec2 home)
 {
-    return stub.IsShown() && Distance(stub.Position(), home) < 1;
+    const Rect screen{{}, engine::Screen::size};
+    return stub.IsShown() && screen.Contains(stub.Position()) && Distance(stub.Position(), home) < 1;
 }
 
 /// The stubs that still hang on the ticket: those that keep still.
