@@ -95,7 +95,9 @@ void LabelPageLabelController::OnColliderDrag(const PointerEvent& event)
 
 void LabelPageLabelController::OnColliderRelease(const PointerEvent&)
 {
-    if (isOk || IsGameLevelPaused())
+    // A panel that pauses the level lets the finger go, and that ends the pull too: else the peeling sound would
+    // follow a pointer that holds nothing.
+    if (isOk)
         return;
     page->isDrag = false;
     Audio().StopEFF("sitiezhi");
