@@ -65,5 +65,12 @@ PLAYTHROUGH(UIComputerPage)
 
     co_await OpenBin();
     co_await Tick([](int) { return true; });
-    co_await Clear();
+    co_await finger.Tap(page["computer/ashbin/btn_clear"]);
+    co_await Seconds(0.5f);
+    for (int frames = 0; frames < 600 && page["computer/ashbin/spine_ashbin"].IsShown(); ++frames)
+        co_await Seconds(1.f / 120);
+    // An impatient tap on the bin while its window closes does not keep the emptied bin from winning.
+    co_await Seconds(0.15f);
+    co_await finger.Tap(page["computer/app/ashbin"]);
+    co_await Seconds(1);
 }
