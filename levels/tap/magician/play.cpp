@@ -16,6 +16,10 @@ PLAYTHROUGH(MagicianPage)
 {
     const Seen wand = page["wand"];
     co_await Seconds(0.5f);
+    // Flung to the edge, the wand stays where it can be reached.
+    co_await finger.Swipe(wand, {-1400, 1800}, 0.1f);
+    co_await Seconds(0.6f);
+    Expect(wand.Position().x > 0 && wand.Position().y < Screen::height, "the wand in reach");
     // Stirring the air slowly does no magic.
     co_await finger.Press(wand);
     co_await finger.MoveBy({-200, 100}, 1.2f);
@@ -23,14 +27,15 @@ PLAYTHROUGH(MagicianPage)
     co_await finger.Release();
     ExpectNotWon();
     Expect(!IsRabbitOut(), "no rabbit after slow stirring");
-    // Wave it quickly from side to side until the rabbit is in the hat.
+    // Wave it quickly from side to side above the hat until the rabbit is in it.
     for (int wave = 0; wave < 12 && !IsRabbitOut(); ++wave) {
         co_await Seconds(0.6f);
         co_await finger.Press(wand);
-        const Vec2 grip = finger.Position();
+        co_await finger.Bring(wand, Vec2(1000, 1900));
+        const Vec2 right = finger.Position();
         for (int stroke = 0; stroke < 16 && !IsRabbitOut(); ++stroke) {
             const float side = stroke % 2 == 0 ? -700.f : 0.f;
-            co_await finger.MoveTo(Vec2(grip.x + side, grip.y + 150), 0.2f);
+            co_await finger.MoveTo(right + Vec2(side, 0), 0.2f);
         }
         co_await finger.Release();
     }

@@ -49,6 +49,10 @@ PLAYTHROUGH(LockPage2)
     for (const Seen& key : keys)
         if (IsInKeyhole(key))
             co_await PullOut(key);
+    // A key flung off towards a corner stays within reach.
+    co_await finger.Swipe(keys.back(), {900, 1600}, 0.1f);
+    co_await Seconds(0.3f);
+    Expect(keys.back().Position().x < Screen::width && keys.back().Position().y < Screen::height, "the key in reach");
     // The same key twice: refused both times.
     for (int twice = 0; twice < 2; ++twice) {
         co_await PushIn(keys.front());
