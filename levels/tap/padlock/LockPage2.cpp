@@ -5,8 +5,9 @@
 namespace game {
 namespace {
 
-/// Keys stay within this box of the world.
-constexpr Vec2 reach{6, 12};
+/// Where a key's middle stays, in the world: wholly on the screen, and below the overlay's buttons at the top.
+constexpr Vec2 lowestReach{-5.3f, -12};
+constexpr Vec2 highestReach{5.3f, 10.4f};
 /// How far below the keyhole's line a key may be, and how far past its mouth its tip, to go in.
 constexpr float lineTolerance = 0.5f;
 constexpr float tipTolerance = 0.5f;
@@ -76,7 +77,8 @@ void KeyLockController2::StandUp(bool upright)
 void KeyLockController2::OnUpdate()
 {
     const Vec3 at = node->Position();
-    const Vec3 kept(std::clamp(at.x, -reach.x, reach.x), lockY ? lockYPos : std::clamp(at.y, -reach.y, reach.y), at.z);
+    const Vec3 kept(std::clamp(at.x, lowestReach.x, highestReach.x),
+                    lockY ? lockYPos : std::clamp(at.y, lowestReach.y, highestReach.y), at.z);
     if (kept != at)
         node->SetPosition(kept);
     rb->velocity = {};
