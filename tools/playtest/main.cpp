@@ -10,6 +10,7 @@
 #include "tools/playtest/Film.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/Reach.h"
 #include "tools/playtest/Solve.h"
 
 namespace playtest {
@@ -21,6 +22,7 @@ constexpr const char* usage =
   playtest list
   playtest solve [PAGE...] [--seed S] [--seeds N]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
+  playtest reach [PAGE...] [--seed S] [--seeds N]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
@@ -67,6 +69,12 @@ bool MonkeyCommand(const Arguments& arguments)
         Monkey(pageClass, seed, seconds);
         return fmt::format("survived {} s", seconds * batch.seedCount);
     });
+}
+
+bool ReachCommand(const Arguments& arguments)
+{
+    return BatchOf(arguments).Run(
+        [](const std::string& pageClass, int seed) { return fmt::format("{} gestures", SweepReach(pageClass, seed)); });
 }
 
 bool FilmCommand(const Arguments& arguments)
@@ -120,8 +128,9 @@ bool JourneyCommand(const Arguments& arguments)
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
-        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand}, {"film", FilmCommand},
-        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},   {"journey", JourneyCommand},
+        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand},
+        {"reach", ReachCommand}, {"film", FilmCommand},   {"sheet", SheetCommand},
+        {"open", OpenCommand},   {"bench", BenchCommand}, {"journey", JourneyCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");

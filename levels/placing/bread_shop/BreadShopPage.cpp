@@ -1,6 +1,6 @@
 #include "levels/placing/bread_shop/BreadShopPage.h"
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -56,13 +56,6 @@ void BreadShopBreadController::OnCreate()
     originAngle = node->Angles(Space::Local);
 }
 
-void BreadShopBreadController::OnUpdate()
-{
-    // Its middle stays on the screen, held or not.
-    const Vec2 half = Screen::size / 2.f;
-    node->SetAnchoredPosition(glm::clamp(node->AnchoredPosition(), -half, half));
-}
-
 void BreadShopBreadController::OnColliderPress(const PointerEvent& event)
 {
     if (page->IsWin || IsGameLevelPaused())
@@ -83,7 +76,7 @@ void BreadShopBreadController::OnColliderDrag(const PointerEvent& event)
 {
     if (!isDown || page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition(), 0) + posDelta);
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + Vec2(posDelta)), posDelta.z));
 }
 
 void BreadShopBreadController::OnColliderRelease(const PointerEvent&)

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -59,14 +59,6 @@ void OrganizeButtonsController::OnCreate()
     page = node->GetAbove<OrganizeButtonsPage>();
 }
 
-void OrganizeButtonsController::OnUpdate()
-{
-    // The whole button stays on the screen.
-    const Rect own = node->LocalRect();
-    node->SetAnchoredPosition(
-        Rect{-Screen::size / 2.f - own.min, Screen::size / 2.f - own.max}.Nearest(node->AnchoredPosition()));
-}
-
 void OrganizeButtonsController::OnPointerDown(const PointerEvent& event)
 {
     if (page->IsWin || IsGameLevelPaused())
@@ -88,7 +80,7 @@ void OrganizeButtonsController::OnDrag(const PointerEvent& event)
 {
     if (!isDown || page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 void OrganizeButtonsController::OnPointerUp(const PointerEvent&)

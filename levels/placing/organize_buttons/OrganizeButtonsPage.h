@@ -35,7 +35,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void OnTriggerStay(const Contact2D& other) override;
     void OnTriggerEnd(const Contact2D& other) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/physics2d/Body2D.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -193,7 +194,7 @@ void VasePuzzleFlowerController::OnDrag(const PointerEvent& event)
 void VasePuzzleFlowerController::OnUpdate()
 {
     if (isDown && !page->IsWin && !IsGameLevelPaused())
-        rb->MovePosition(targetPos);
+        rb->MovePosition(Reach::Nearest(node, targetPos));
 }
 
 void VasePuzzleFlowerController::OnPointerUp(const PointerEvent&)

@@ -172,6 +172,26 @@ std::optional<Vec2> Seen::Grip() const
     return best;
 }
 
+std::optional<Vec2> Seen::GripAtEdge(Vec2 side) const
+{
+    constexpr int steps = 24;
+    constexpr float margin = 10;
+    const Rect box = Bounds();
+    std::optional<Vec2> best;
+    for (int row = 0; row <= steps; ++row)
+        for (int column = 0; column <= steps; ++column) {
+            const Vec2 point = box.min + box.Size() * Vec2(column, row) / float(steps);
+            if (best && glm::dot(point - *best, side) <= 0)
+                continue;
+            bool reaches = WaysToReach(node, point) > 0;
+            for (int way = 0; way < 4 && reaches; ++way)
+                reaches = WaysToReach(node, point + Direction(90.f * way) * margin) > 0;
+            if (reaches)
+                best = point;
+        }
+    return best;
+}
+
 std::string Seen::Words() const
 {
     return node->Get<Text>()->text;

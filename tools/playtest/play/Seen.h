@@ -58,6 +58,8 @@ public:
 
     /// A point well inside it at which nothing else would take the press; nothing when it is covered or off the screen.
     std::optional<Vec2> Grip() const;
+    /// The point farthest towards `side` at which a press would still take it, such as the foot of a stem.
+    std::optional<Vec2> GripAtEdge(Vec2 side) const;
 
     std::string Words() const;
     /// The name of its sprite in its sheet.
