@@ -1,6 +1,8 @@
 #include "toolkit/drag/Reach.h"
 
 #include "engine/core/Screen.h"
+#include "engine/effects/Line.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -14,6 +16,12 @@ void Include(std::optional<Rect>& box, Vec2 point)
     box = box ? Rect{glm::min(box->min, point), glm::max(box->max, point)} : Rect{point, point};
 }
 
+/// A hose, a trail or a spray is drawn by a piece but is no part of what a finger takes.
+bool IsEffect(const Drawable& drawable)
+{
+    return dynamic_cast<const Line*>(&drawable) || dynamic_cast<const ParticleEmitter*>(&drawable);
+}
+
 void IncludeOwn(std::optional<Rect>& box, const Node& node, const Camera& camera)
 {
     const auto includeLocal = [&](Bounds local) {
@@ -24,7 +32,8 @@ void IncludeOwn(std::optional<Rect>& box, const Node& node, const Camera& camera
     if (node.HasRect())
         includeLocal(Bounds::Of(node.LocalRect()));
     for (const Ref<Drawable>& drawable : node.GetAll<Drawable>())
-        includeLocal(drawable->LocalBounds());
+        if (!IsEffect(*drawable))
+            includeLocal(drawable->LocalBounds());
     for (const Ref<Collider2D>& collider : node.GetAll<Collider2D>())
         if (collider->IsEnabled())
             for (const Vec2 corner : {collider->Bounds().min, collider->Bounds().max})

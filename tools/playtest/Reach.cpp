@@ -22,7 +22,7 @@ constexpr int mostThings = 6;
 
 bool CanTake(const Seen& thing)
 {
-    const Rect box = thing.Bounds();
+    const Rect box = thing.SolidBounds();
     const Vec2 inside = glm::min(box.max, playArea.max) - glm::max(box.min, playArea.min);
     const Vec2 needed = glm::min(Vec2(grip), box.Size() * smallShare);
     return inside.x >= needed.x && inside.y >= needed.y;
@@ -100,7 +100,7 @@ int SweepReach(const std::string& pageClass, std::uint64_t seed)
         session.RunUntil([&] { return std::ranges::none_of(things, IsLost); }, mostReturnSeconds);
         for (Ref<Node>& node : things)
             if (IsLost(node)) {
-                const Rect box = Seen(node).Bounds();
+                const Rect box = Seen(node).SolidBounds();
                 lost.push_back(fmt::format("{} lies at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) after {} {}", node->name,
                                            box.min.x, box.min.y, box.max.x, box.max.y, moved.Name(), gesture));
                 node = nullptr;

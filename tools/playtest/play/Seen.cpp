@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/effects/Line.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/input/CanvasPointer.h"
 #include "engine/input/ColliderPicking.h"
 #include "engine/input/Handlers.h"
@@ -124,7 +125,7 @@ Vec3 Seen::Scale() const
     return node->Scale();
 }
 
-Rect Seen::Bounds() const
+Rect Seen::BoxAround(bool withEffects) const
 {
     std::optional<Rect> box;
     const auto include = [&](Vec2 point) {
@@ -137,7 +138,8 @@ Rect Seen::Bounds() const
     if (node->HasRect())
         includeBox(engine::Bounds::Of(node->LocalRect()));
     for (const Ref<Drawable>& drawable : node->GetAll<Drawable>())
-        includeBox(drawable->LocalBounds());
+        if (withEffects || !(drawable.As<Line>() || drawable.As<ParticleEmitter>()))
+            includeBox(drawable->LocalBounds());
     for (const Ref<Collider2D>& collider : node->GetAll<Collider2D>())
         for (const Vec2& corner : {collider->Bounds().min, collider->Bounds().max})
             include(Camera::Of(node)->WorldToScreen(corner));

@@ -49,7 +49,9 @@ public:
     Vec2 PointAt(Vec3 local) const;
     Vec2 PointAt(float x, float y) const { return PointAt({x, y, 0}); }
     /// The box around its rectangle, pictures and colliders.
-    Rect Bounds() const;
+    Rect Bounds() const { return BoxAround(true); }
+    /// The same without its lines and sprays, which no finger takes: the box of a nozzle without its hose.
+    Rect SolidBounds() const { return BoxAround(false); }
     Vec2 Centre() const { return Bounds().Centre(); }
     /// How far it is from the camera, in world units.
     float Depth() const;
@@ -75,6 +77,8 @@ public:
     std::vector<Vec2> LinePoints() const;
 
 private:
+    Rect BoxAround(bool withEffects) const;
+
     Ref<Node> node;
 };
 
