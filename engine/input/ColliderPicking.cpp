@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Picking.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,19 @@ Ref<Node> DrawnInFront(const std::vector<Hit>& hits)
     return hits.back().node;
 }
 
+/// Whether a canvas handler drawn on a layer above the node's takes a press at that point, as the buttons of a panel
+/// over a level do.
+bool IsTakenFromAbove(Vec2 position, const Node& node, Ref<Node> scope)
+{
+    for (const Ref<Graphic>& graphic : GraphicsAt(position)) {
+        if (!graphic->node->IsWithin(scope))
+            continue;
+        return ScopeOf(*graphic->node).layer > ScopeOf(node).layer &&
+               NearestHandler<PressHandler, ClickHandler, DragHandler>(graphic->node, scope);
+    }
+    return false;
+}
+
 } // namespace
 
 Ref<Node> ColliderNodeAt(Vec2 position, Ref<Node> scope)
@@ -66,7 +80,10 @@ Ref<Node> ColliderNodeAt(Vec2 position, Ref<Node> scope)
     std::erase_if(hits, [&](const Hit& hit) {
         return hit.distance > nearest + sameDistance || !Handles<ColliderPointerHandler>(*hit.node);
     });
-    return hits.empty() ? nullptr : DrawnInFront(hits);
+    if (hits.empty())
+        return {};
+    const Ref<Node> front = DrawnInFront(hits);
+    return IsTakenFromAbove(position, *front, scope) ? nullptr : front;
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/input/Keyboard.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace engine::Input {
 namespace {
 
@@ -66,7 +68,17 @@ bool IsPending()
 }
 void ConfineTo(Ref<Node> node)
 {
-    InputModule::Current().confinement = node;
+    auto& confinements = InputModule::Current().confinements;
+    if (node && std::ranges::find(confinements, node) == confinements.end())
+        confinements.push_back(node);
+}
+Ref<Node> Confinement()
+{
+    return InputModule::Current().WantedScope();
+}
+void EndConfinement(Ref<Node> node)
+{
+    std::erase(InputModule::Current().confinements, node);
 }
 void SetFocus(Ref<Component> component)
 {

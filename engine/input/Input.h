@@ -41,9 +41,13 @@ void Send(InputEvent event);
 /// Whether some of what was sent still waits for its frame.
 bool IsPending();
 
-/// For as long as the node lives and is active, only its subtree gets events, and the functions above report nothing.
-/// Fingers that are down are released first. An empty handle ends it.
+/// For as long as the node lives and is active, and until EndConfinement, only its subtree gets events, and the
+/// functions above report nothing. Fingers that are down are released first. Of several confinements, one that lies
+/// within another wins over it, and otherwise the latest.
 void ConfineTo(Ref<Node> node);
+void EndConfinement(Ref<Node> node);
+/// The subtree that hears input now: the winning confinement, or the scene's root.
+Ref<Node> Confinement();
 
 } // namespace Input
 } // namespace engine

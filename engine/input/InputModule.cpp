@@ -17,7 +17,7 @@ void InputModule::Run(Phase phase)
     BeginFrame();
 
     const bool wasConfined = IsConfined();
-    const Ref<Node> wanted = confinement && confinement->IsActiveInTree() ? confinement : Scene::Current().Root();
+    const Ref<Node> wanted = WantedScope();
     if (wanted != scope) {
         ReleaseEverything();
         SetFocus({});
@@ -41,6 +41,16 @@ void InputModule::SetFocus(Ref<Component> component)
     const Ref<Component> old = std::exchange(focus, component);
     if (const auto handler = old.As<TypingHandler>(); handler && old != component)
         Guarded(*old, [&] { handler->OnFocusLost(); });
+}
+
+Ref<Node> InputModule::WantedScope()
+{
+    std::erase_if(confinements, [](const Ref<Node>& node) { return !node; });
+    Ref<Node> wanted;
+    for (const Ref<Node>& node : confinements)
+        if (node->IsActiveInTree() && (!wanted || !wanted->IsWithin(node)))
+            wanted = node;
+    return wanted ? wanted : Scene::Current().Root();
 }
 
 bool InputModule::IsConfined() const

@@ -30,10 +30,13 @@ public:
 
     void Run(Phase phase) override;
     void SetFocus(Ref<Component> component);
+    /// The subtree that should hear input now.
+    Ref<Node> WantedScope();
 
     InputQueue queue;
     Polled polled;
-    Ref<Node> confinement;
+    /// In the order they began; see Input::ConfineTo.
+    std::vector<Ref<Node>> confinements;
     Ref<Component> focus;
 
 private:

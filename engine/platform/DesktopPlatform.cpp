@@ -73,8 +73,10 @@ float DesktopPlatform::BatteryLevel() const
 std::string DesktopPlatform::DeviceId() const
 {
     const std::string path = DataFolder() + "/device-id";
-    if (deviceId.empty())
+    if (deviceId.empty()) {
+        RemoveStaleTemporaries(path);
         deviceId = ReadFile(path).value_or("");
+    }
     if (deviceId.empty()) {
         std::random_device random;
         deviceId = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());

@@ -2,16 +2,61 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// What `mkostemp` puts in place of the six Xs.
+constexpr size_t temporaryTailLength = 6;
+constexpr auto staleAfter = std::chrono::minutes(1);
+
+std::vector<const FileFault*> faults;
+
+/// Sets errno and gives true when a fault makes the operation on the path fail.
+bool Fails(const std::string& path, const int FileFault::*error)
+{
+    const auto fault = std::ranges::find_if(faults, [&](const FileFault* f) { return f->path == path && f->*error; });
+    if (fault == faults.end())
+        return false;
+    errno = (*fault)->*error;
+    return true;
+}
+
+/// A rename that gives EEXIST rather than replace what is there.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot rename that way. Nothing else writes in the player's folder meanwhile.
+    if (FileExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& fileName)
+{
+    return name.size() == fileName.size() + 1 + temporaryTailLength && name.starts_with(fileName + ".") &&
+           std::all_of(name.end() - temporaryTailLength, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
 
 /// Closes a file descriptor at the end of the scope.
 class Descriptor {
@@ -67,6 +112,8 @@ bool FileExists(const std::string& path)
 
 std::optional<std::string> ReadFile(const std::string& path)
 {
+    if (Fails(path, &FileFault::readError))
+        return std::nullopt;
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.number < 0)
         return std::nullopt;
@@ -104,9 +151,48 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents)
     return true;
 }
 
+void RemoveStaleTemporaries(const std::string& path)
+{
+    const fs::path file(path);
+    const auto staleBefore = fs::file_time_type::clock::now() - staleAfter;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (IsTemporaryOf(entry->path().filename(), file.filename()) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < staleBefore && fs::remove(entry->path(), ignored))
+            Log("Removed {}, left by a write that was cut short", entry->path().string());
+    }
+}
+
+std::optional<std::string> KeepAside(const std::string& path, std::string_view tag)
+{
+    if (Fails(path, &FileFault::moveError))
+        return std::nullopt;
+    for (int copy = 1;; ++copy) {
+        std::string kept = fmt::format("{}.{}", path, tag);
+        if (copy > 1)
+            kept += fmt::format("-{}", copy);
+        if (MoveWithoutReplacing(path, kept))
+            return kept;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+}
+
 bool RemoveFile(const std::string& path)
 {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+FileFault::FileFault(std::string path, int readError, int moveError)
+    : path(std::move(path)), readError(readError), moveError(moveError)
+{
+    faults.push_back(this);
+}
+
+FileFault::~FileFault()
+{
+    std::erase(faults, this);
 }
 
 } // namespace engine

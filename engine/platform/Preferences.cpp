@@ -9,6 +9,7 @@ namespace engine {
 
 Preferences::Preferences(std::string path) : path(std::move(path))
 {
+    RemoveStaleTemporaries(this->path);
     std::istringstream text(ReadFile(this->path).value_or(""));
     std::string key;
     int value = 0;

@@ -28,6 +28,17 @@ float NearestDistance(const Drawable& drawable, const View& view)
 
 } // namespace
 
+DrawScope ScopeOf(const Node& node)
+{
+    std::vector<const Node*> line;
+    for (const Node* above = &node; above; above = above->Parent().Get())
+        line.push_back(above);
+    DrawScope scope;
+    for (auto each = line.rbegin(); each != line.rend(); ++each)
+        ForEachLive<DrawModifier>(**each, [&](const DrawModifier& modifier) { modifier.Modify(scope); });
+    return scope;
+}
+
 DrawOrder::DrawOrder() : canvasView(Camera::ViewOf(Camera::Main())), worldView(Camera::ViewOf(Camera::World()))
 {
     Visit(*Scene::Current().Root(), {});

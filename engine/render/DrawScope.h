@@ -28,4 +28,7 @@ public:
     virtual void Modify(DrawScope& scope) const = 0;
 };
 
+/// What the node is drawn and picked with, from the modifiers on it and above it.
+DrawScope ScopeOf(const Node& node);
+
 } // namespace engine

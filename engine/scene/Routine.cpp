@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -23,6 +24,16 @@ double ClockOf(Wait::Unit unit)
     default:
         return Time::Frame();
     }
+}
+
+/// A routine of a frozen subtree waits.
+bool IsFrozen(const Owner& owner)
+{
+    const Object* object = owner.Get();
+    if (const auto* component = dynamic_cast<const Component*>(object))
+        return component->node && Scene::Current().IsFrozen(*component->node);
+    const auto* node = dynamic_cast<const Node*>(object);
+    return node && Scene::Current().IsFrozen(*node);
 }
 
 } // namespace
@@ -145,7 +156,7 @@ void RoutineRunner::Run(Phase phase)
         std::erase(routines, nullptr);
     } else if (phase == Phase::AfterStep || phase == Phase::Routines || phase == Phase::EndOfFrame) {
         for (std::size_t i = 0, count = routines.size(); i < count; ++i)
-            if (routines[i]->IsDue(phase))
+            if (routines[i]->IsDue(phase) && !IsFrozen(routines[i]->owner))
                 routines[i]->Resume();
     }
 }

@@ -111,6 +111,25 @@ void Scene::Bury(std::unique_ptr<Object> object)
     NoteStructureChange();
 }
 
+void Scene::Freeze(Ref<Node> node)
+{
+    if (node && std::ranges::find(frozen, node) == frozen.end())
+        frozen.push_back(node);
+}
+
+void Scene::Thaw(Ref<Node> node)
+{
+    std::erase(frozen, node);
+}
+
+bool Scene::IsFrozen(const Node& node)
+{
+    if (frozen.empty())
+        return false;
+    std::erase_if(frozen, [](const Ref<Node>& root) { return !root; });
+    return std::ranges::any_of(frozen, [&](const Ref<Node>& root) { return node.IsWithin(root); });
+}
+
 void Scene::StartNewcomers()
 {
     while (!newcomers.empty())
@@ -123,7 +142,8 @@ void Scene::CallAll(void (Component::*moment)())
 {
     StartNewcomers();
     for (std::size_t i = 0, count = live.size(); i < count; ++i)
-        if (Component* component = live[i].Get(); component && component->isLive && component->isStarted)
+        if (Component* component = live[i].Get();
+            component && component->isLive && component->isStarted && !IsFrozen(*component->node))
             component->Call(moment);
 }
 

@@ -60,6 +60,12 @@ public:
         return static_cast<T&>(Module(slot, []() -> std::unique_ptr<SceneModule> { return std::make_unique<T>(); }));
     }
 
+    /// Holds a subtree still, as a paused level is: until Thaw, its components get no updates or physics steps and the
+    /// routines that they own wait. It is still drawn, and it still hears input.
+    void Freeze(Ref<Node> node);
+    void Thaw(Ref<Node> node);
+    bool IsFrozen(const Node& node);
+
     /// Changes whenever a node or component comes, goes, moves in the tree, changes its layer or is switched.
     std::uint64_t StructureVersion() const { return structureVersion; }
     void NoteStructureChange() { ++structureVersion; }
@@ -95,6 +101,7 @@ private:
     std::vector<Ref<Component>> live;
     std::vector<Ref<Component>> newcomers;
     std::vector<Doomed> doomed;
+    std::vector<Ref<Node>> frozen;
     /// Destroyed, but kept in memory until the frame ends, since their code may still be running.
     std::vector<std::unique_ptr<Object>> graveyard;
     std::uint64_t structureVersion = 0;

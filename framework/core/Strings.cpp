@@ -32,7 +32,9 @@ std::string_view Trim(std::string_view text)
 std::map<std::string, std::string> ParseKeyValueLines(std::string_view text)
 {
     std::map<std::string, std::string> values;
-    for (const std::string& line : Split(text, '\n')) {
+    for (std::string line : Split(text, '\n')) {
+        if (line.ends_with('\r'))
+            line.pop_back();
         if (const auto pieces = Split(line, '='); pieces.size() >= 2)
             values[pieces[0]] = pieces[1];
     }

@@ -15,7 +15,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// Without white space at either end, the ideographic and the no-break space included.
 std::string_view Trim(std::string_view text);
 
-/// The "key=value" lines of a text. A value ends at the next "="; a repeated key keeps its last value.
+/// The "key=value" lines of a text, which may end in "\r\n" as well as "\n". A value ends at the next "="; a repeated
+/// key keeps its last value.
 std::map<std::string, std::string> ParseKeyValueLines(std::string_view text);
 
 /// A flag as files and log lines spell it.

@@ -1,6 +1,7 @@
 #include "framework/level/LevelHosts.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
 #include "framework/core/SceneLayout.h"
 #include "framework/resources/IResourceSystem.h"
@@ -33,6 +34,20 @@ void LevelHost::Tell(void (Level::*moment)()) const
             Guarded(*level, [&] { (*level.*moment)(); });
 }
 
+void LevelHost::Pause()
+{
+    for (const Ref<Node>& page : root->Children())
+        Scene::Current().Freeze(page);
+    Tell(&Level::OnPause);
+}
+
+void LevelHost::Resume()
+{
+    for (const Ref<Node>& page : root->Children())
+        Scene::Current().Thaw(page);
+    Tell(&Level::OnResume);
+}
+
 void UILevelSystem::OnInit()
 {
     host.root = FindInScene(levelCanvasPath);
@@ -41,13 +56,13 @@ void UILevelSystem::OnInit()
 void UILevelSystem::PauseUILevel()
 {
     SetInteractable(false);
-    host.Tell(&Level::OnPause);
+    host.Pause();
 }
 
 void UILevelSystem::ResumeUILevel()
 {
     SetInteractable(true);
-    host.Tell(&Level::OnResume);
+    host.Resume();
 }
 
 void UILevelSystem::SetInteractable(bool interactable)

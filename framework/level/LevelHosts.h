@@ -14,6 +14,9 @@ public:
     void Exit();
     /// Calls `moment` of every page.
     void Tell(void (Level::*moment)()) const;
+    /// Pauses or resumes the pages: a paused page is frozen, so that nothing of it grows, spawns or counts.
+    void Pause();
+    void Resume();
 };
 
 /// Hosts levels on the canvas "GameUI", and switches their widgets off while they are paused.
@@ -38,8 +41,8 @@ public:
     Ref<GameLevel> currentLevel() const override { return host.current.As<GameLevel>(); }
     void EnterGameLevel(const check& levelCheck) override { host.Enter(levelCheck); }
     void ExitGameLevel() override { host.Exit(); }
-    void PauseGameLevel() override { host.Tell(&Level::OnPause); }
-    void ResumeGameLevel() override { host.Tell(&Level::OnResume); }
+    void PauseGameLevel() override { host.Pause(); }
+    void ResumeGameLevel() override { host.Resume(); }
 
 private:
     void OnInit() override;

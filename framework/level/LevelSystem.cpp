@@ -1,6 +1,8 @@
 #include "framework/level/LevelSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "framework/analytics/IDataRecordSystem.h"
 #include "framework/audio/IAudioSystem.h"
@@ -8,6 +10,7 @@
 #include "framework/resources/IResourceSystem.h"
 #include "framework/save/IArchiveSystem.h"
 #include "framework/timer/ITimerSystem.h"
+#include "framework/ui/IUISystem.h"
 
 namespace VaskFramework {
 namespace {
@@ -15,10 +18,26 @@ namespace {
 constexpr int milestoneInterval = 20;
 constexpr int lastMilestone = 300;
 
+/// Before each frame's input: while a panel or window lies over the running level, only the main canvas hears the
+/// pointer, so that the level's handlers, colliders and polling hear nothing, and a finger on the level is let go.
+class LevelCover : public SceneModule, ICanGetSystem {
+    void Run(Phase phase) override
+    {
+        if (phase != Phase::BeginFrame)
+            return;
+        // A confinement of another's, such as a video's, is narrower already.
+        const Ref<Node> canvas = UI().MainCanvas();
+        Input::EndConfinement(canvas);
+        if (Levels().IsInGameLevel() && UI().CoversLevel() && Input::Confinement() == Scene::Current().Root())
+            Input::ConfineTo(canvas);
+    }
+};
+
 } // namespace
 
 void LevelSystem::OnInit()
 {
+    Scene::Current().Module<LevelCover>();
     try {
         table = Resources().GetDataByName<check>();
         for (int i = 0; i < table.Count(); ++i)

@@ -14,6 +14,8 @@ public:
     virtual void OnPause();
     /// When CloseCurrentPanel uncovers it: switches them on again.
     virtual void OnResume();
+    /// Whether, as the top panel, it keeps the running level from the pointer.
+    virtual bool CoversLevel() const { return true; }
 };
 
 } // namespace VaskFramework

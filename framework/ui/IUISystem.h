@@ -28,6 +28,8 @@ public:
     virtual void OnlyCloseCurrentPanel(bool needCache) = 0;
     /// Empty when the stack is.
     virtual Ref<Node> GetTopUI() const = 0;
+    /// Whether the top panel or a temporary window lies over the running level, which then hears no input.
+    virtual bool CoversLevel() const = 0;
     /// From the bottom up.
     virtual std::vector<Ref<Node>> GetPanels() const = 0;
 

@@ -116,6 +116,12 @@ Ref<BasePanel> UISystem::Top() const
     return {};
 }
 
+bool UISystem::CoversLevel() const
+{
+    const Ref<BasePanel> top = Top();
+    return mTempPanel || (top && top->CoversLevel());
+}
+
 Ref<Node> UISystem::GetTopUI() const
 {
     return Top() ? Top()->node : nullptr;

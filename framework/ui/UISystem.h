@@ -17,6 +17,7 @@ public:
     void OnlyShowPanel(const std::string& panelName) override;
     void OnlyCloseCurrentPanel(bool needCache) override { Pop(needCache, "仅关闭"); }
     Ref<Node> GetTopUI() const override;
+    bool CoversLevel() const override;
     std::vector<Ref<Node>> GetPanels() const override;
 
     void ShowConfirmPanel(const std::string& confirmPanelName, const std::string& title, Callback<> onConfirmEnter,

@@ -14,6 +14,8 @@ public:
     void SetFadeOrShowBg(bool show);
 
     void OnPointerClick(const PointerEvent& event) override;
+    /// In the middle of the screen, or on its way there or back: it lies over the level.
+    bool IsOverLevel() const { return isShow || isAnim; }
 
 private:
     void OnEnable() override;

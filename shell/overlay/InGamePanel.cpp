@@ -42,6 +42,13 @@ void InGamePanel::OnStart()
     SetLevelData();
 }
 
+bool InGamePanel::CoversLevel() const
+{
+    const auto tips = node->GetInSubtree<UILevelTips>();
+    return confirmAds->node->IsActive() ||
+           std::ranges::any_of(tips, [](const Ref<UILevelTips>& card) { return card->IsOverLevel(); });
+}
+
 void InGamePanel::OpenPausePanel()
 {
     Levels().PauseLevel();

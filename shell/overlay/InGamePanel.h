@@ -21,6 +21,8 @@ public:
     void OnCloseConfirmAds();
     /// Replaces the hint light with the hint itself.
     void OnLevelTip();
+    /// The overlay lets the level play, unless its skip window or the hint card lies over it.
+    bool CoversLevel() const override;
 
 private:
     void OnCreate() override;

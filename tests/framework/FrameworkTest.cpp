@@ -1,12 +1,19 @@
 #include "tests/framework/FrameworkTest.h"
 
+#include "framework/ui/BasePanel.h"
+
 namespace VaskFramework {
 namespace {
 
 class BlankCanvasPage : public UILevel {};
 class BlankWorldPage : public GameLevel {};
+/// Like the shell's overlay, it lets the level below it play.
+class BlankOverlay : public BasePanel {
+    bool CoversLevel() const override { return false; }
+};
 REGISTER_COMPONENT(BlankCanvasPage);
 REGISTER_COMPONENT(BlankWorldPage);
+REGISTER_COMPONENT(BlankOverlay);
 
 std::string TemplateWith(std::string_view component)
 {
@@ -17,8 +24,9 @@ std::string TemplateWith(std::string_view component)
 
 FrameworkTest::FrameworkTest()
 {
-    for (const char* name : {"mainpage", "InGamePanel", "GameBackPanel", "winPage"})
+    for (const char* name : {"mainpage", "GameBackPanel", "winPage"})
         ReplaceTemplate(pageFolder + name, TemplateWith("BasePanel"));
+    ReplaceTemplate(pageFolder + "InGamePanel", TemplateWith("BlankOverlay"));
     for (const char* name : {"BlankCanvasPage", "BlankWorldPage"})
         ReplaceTemplate(pageFolder + name, TemplateWith(name));
     ReplaceTemplate("builtin/UILogo", R"({"name": "UILogo"})");

@@ -103,11 +103,40 @@ TEST_F(Minors, TheLocalRelayRejectsAWrongCheckDigitAndABirthInTheFuture)
     ExpectRefusal();
 }
 
-TEST_F(Minors, ATooShortNumberSendsNothing)
+TEST_F(Minors, ARefusedSubmissionSaysWhyAndSendsNothing)
 {
-    Launch();
-    Submit(" 11010549123100 ");
+    const struct {
+        std::string name, number, message;
+    } refusals[] = {
+        {"", typedNumber, "请输入真实姓名"},
+        {" \u3000 ", typedNumber, "请输入真实姓名"},
+        {typedName, " ", "请输入身份证号码"},
+        {typedName, " 11010549123100 ", "请输入正确的身份证号码"},
+        {typedName, "一二三四五", "请输入正确的身份证号码"}, // 15 bytes, but five characters
+    };
+    for (const auto& [name, number, message] : refusals) {
+        SCOPED_TRACE(name + "|" + number);
+        Launch();
+        Type("AntiAddictionPanel/Board/UserName", name);
+        Type("AntiAddictionPanel/Board/IdNum", number);
+        Tap("AntiAddictionPanel/Board/BtnSubmit");
+        EXPECT_FALSE(Find("LoadMask"));
+        const Ref<Group> strip = Find("AntiAddictionPanel/Message")->Get<Group>();
+        RunSeconds(0.2f);
+        EXPECT_EQ(Find("AntiAddictionPanel/Message/Text")->Get<Text>()->text, message);
+        EXPECT_EQ(strip->alpha, 1);
+        // Longer than a bare failure, for there is more to read.
+        RunSeconds(1.2f);
+        EXPECT_EQ(strip->alpha, 1);
+        RunSeconds(2);
+        EXPECT_EQ(strip->alpha, 0);
+    }
     EXPECT_THAT(log, Not(HasSubstr("Received")));
+
+    // Fifteen characters, blanks aside, are sent.
+    Launch();
+    Submit(" 110105491231002 ");
+    EXPECT_THAT(log, HasSubstr("Received"));
 }
 
 TEST_F(Minors, APendingVerificationAdmitsFor48Hours)

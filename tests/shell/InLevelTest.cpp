@@ -90,6 +90,24 @@ TEST_F(InLevelTest, WinReplayNextAndNoWayPastTheLimit)
     EXPECT_EQ(SaveData().passLevelNum, 20);
 }
 
+TEST_F(InLevelTest, OnlyThePanelsAndWindowsOverTheLevelCoverIt)
+{
+    StartLevel();
+    EXPECT_FALSE(UI().CoversLevel());
+    RunSeconds(5.4f);
+    Tap("InGamePanel/BtnJumpLevel");
+    EXPECT_TRUE(UI().CoversLevel());
+    Tap("InGamePanel/ConfirmAds");
+    RunSeconds(0.2f);
+    EXPECT_FALSE(UI().CoversLevel());
+    Pause();
+    EXPECT_TRUE(UI().CoversLevel());
+    Tap(emptySpot);
+    EXPECT_FALSE(UI().CoversLevel());
+    Win();
+    EXPECT_TRUE(UI().CoversLevel());
+}
+
 TEST_P(SkipTest, APaidVideoWinsOnce)
 {
     StartLevel();
@@ -201,6 +219,7 @@ TEST_F(InLevelTest, APaidHintPlaysDocksAndComesBack)
         return RunUntil([&, first = content->sprite] { return content->sprite != first; }, 0.3f);
     };
     EXPECT_TRUE(isPlaying());
+    EXPECT_TRUE(UI().CoversLevel());
     Pause();
     Tap(emptySpot);
     EXPECT_TRUE(isPlaying());
@@ -209,6 +228,7 @@ TEST_F(InLevelTest, APaidHintPlaysDocksAndComesBack)
     RunSeconds(0.6f);
     EXPECT_FALSE(isPlaying());
     EXPECT_FLOAT_EQ(card->Scale().x, 0.7f);
+    EXPECT_FALSE(UI().CoversLevel()) << "the docked card lets the level play";
     Tap(Vec2(1360, 100));
     RunSeconds(0.3f);
     EXPECT_EQ(card->AnchoredPosition(), Vec2(0));

@@ -57,6 +57,8 @@ void UIFruitMachinePage::StartRunAnimation()
 {
     isFail = false;
     for (int i = 0; i < reelCount; ++i) {
+        // A snap from the last spin, started by pressing a stopped reel's button again, would hold the reel still.
+        scrolls[i]->KillTweens();
         items[i] = nullptr;
         runnings[i] = true;
         buttons[i]->interactable = true;

@@ -92,6 +92,12 @@ void TowerDefensePage::CheckWin()
         Win();
 }
 
+void TowerDefensePage::Win()
+{
+    Stop("WaveRoutine");
+    UILevel::Win();
+}
+
 void TowerDefensePage::OnPointerDown(const PointerEvent& event)
 {
     if (IsWin || IsGameLevelPaused())
@@ -170,7 +176,9 @@ Routine TowerDefensePage::DeathRoutine()
     HP = fullHP;
     for (int heart = 1; heart <= fullHP; ++heart)
         node->Find(fmt::format("Tower/HeartBar/Heart0{}", heart))->SetScale(1);
-    Start("WaveRoutine", WaveRoutine());
+    // A skip may have won the level while the field was cleared.
+    if (!IsWin)
+        Start("WaveRoutine", WaveRoutine());
 }
 
 std::vector<Vec2> TowerDefensePage::PathPoints(int pathLine, Vec2 pathOffset, bool endRandom)

@@ -16,6 +16,8 @@ namespace game {
 class TowerDefensePage : public UILevel, public PressHandler {
 public:
     void OnPointerDown(const PointerEvent& event) override;
+    /// Ends the waves too, however the level was won.
+    void Win() override;
     void Shoot(Vec2 direction);
     /// A bite at the tower.
     void Hurt();

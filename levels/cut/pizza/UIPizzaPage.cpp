@@ -47,6 +47,7 @@ void UIPizzaPage::OnCreate()
     const auto parts = Parts();
     for (std::size_t i = 0; i < parts.size(); ++i)
         startPositons[i] = parts[i]->LocalPosition();
+    boardStart = Area->AnchoredPosition();
 }
 
 std::array<Ref<Node>, 12> UIPizzaPage::Parts() const
@@ -90,10 +91,13 @@ void UIPizzaPage::Restart()
     Failed();
     Audio().PlayEFF("cuowu");
     const float away = Screen::width + boardSlideMargin;
-    Area->MoveXTo(away, boardSlideSeconds, Space::Anchored).OnComplete(this, [this, away] {
+    isBoardAway = true;
+    Area->MoveXTo(boardStart.x + away, boardSlideSeconds, Space::Anchored).OnComplete(this, [this, away] {
         Reset();
-        Area->SetAnchoredPosition({-away, 0});
-        Area->MoveXTo(0, boardSlideSeconds, Space::Anchored);
+        Area->SetAnchoredPosition({boardStart.x - away, boardStart.y});
+        Area->MoveXTo(boardStart.x, boardSlideSeconds, Space::Anchored).OnComplete(this, [this] {
+            isBoardAway = false;
+        });
     });
 }
 
@@ -178,6 +182,11 @@ void Knife_PizzaController::OnStart()
     });
 }
 
+bool Knife_PizzaController::TakesInput() const
+{
+    return !cutting && !page->isBoardAway && !IsGameLevelPaused();
+}
+
 float Knife_PizzaController::Angle() const
 {
     const float angle = target->Angles(Space::Local).z;
@@ -186,14 +195,14 @@ float Knife_PizzaController::Angle() const
 
 void Knife_PizzaController::OnBeginDrag(const PointerEvent& event)
 {
-    if (cutting || IsGameLevelPaused())
+    if (!TakesInput())
         return;
     LookAtComponent::OnBeginDrag(event);
 }
 
 void Knife_PizzaController::OnDrag(const PointerEvent& event)
 {
-    if (cutting || IsGameLevelPaused())
+    if (!TakesInput())
         return;
     LookAtComponent::OnDrag(event);
     if (std::abs(Angle()) <= straightAngle) {
@@ -204,7 +213,7 @@ void Knife_PizzaController::OnDrag(const PointerEvent& event)
 
 void Knife_PizzaController::OnEndDrag(const PointerEvent&)
 {
-    if (cutting || IsGameLevelPaused())
+    if (!TakesInput())
         return;
     ++cutCount;
     const bool isStraight = std::abs(Angle()) < straightAngle;

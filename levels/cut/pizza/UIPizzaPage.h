@@ -23,6 +23,8 @@ public:
     Ref<Knife_PizzaController> knife;
     std::array<Vec3, 12> startPositons{};
     bool isbad = false;
+    /// From a restart until the board has slid back in; the knife takes no input meanwhile.
+    bool isBoardAway = false;
     std::array<Ref<Node>, 6> chips;
     std::array<Vec3, 6> wordPosition{};
 
@@ -43,6 +45,9 @@ private:
     void Part(Ref<Node> first, std::array<Ref<Node>, 3> firstSlices, Ref<Node> second,
               std::array<Ref<Node>, 3> secondSlices, float firstTurn, Vec2 slide);
     Routine PlayTakePizzaAnimation();
+
+    /// Where the board lies at rest, and comes back to.
+    Vec2 boardStart;
 };
 
 /// The knife: it points at the finger, snaps straight near its line, and cuts when let go.
@@ -63,6 +68,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    bool TakesInput() const;
     float Angle() const;
     void MarkCrookedCut();
 };

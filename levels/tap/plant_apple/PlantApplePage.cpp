@@ -367,9 +367,9 @@ void PlantAppleItemController::SetProgress(float duration, std::function<void()>
     ring->color = {1, 1, 1, 0};
     progressRt->SetActive(true);
     Sequence(this)
-        .Append(ring->FadeTo(1, 0.3f))
-        .Join(progressRt->ScaleTo(1.1f, 0.2f))
+        .Append(progressRt->ScaleTo(1.1f, 0.2f))
         .Append(progressRt->ScaleTo(1, 0.1f))
+        .Insert(0, ring->FadeTo(1, 0.3f))
         .Append(progressFill->FillTo(1, duration).SetEase(Ease::Linear))
         .AppendCall(this, std::move(endAction))
         .Append(progressRt->ScaleTo(1.1f, 0.1f))

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -52,6 +54,36 @@ Routine Await(std::string kind, Seen& found)
     }
 }
 
+/// The growth stage that a field shows, or none.
+std::string Stage(Seen field)
+{
+    for (const Seen& stage : field["Item"].Children("State"))
+        return stage.Name();
+    return "";
+}
+
+/// Pours a full bucket on a field and watches its ring: the field grows 1.3 s after the drop, and takes water again
+/// once the ring has gone, at 1.6 s.
+Routine Pour(Seen bucket, Seen field)
+{
+    constexpr double grows = 1.3, rests = 1.6, frames = 2.5 * Time::frameSeconds;
+    const Seen ring = field["Progress"];
+    while (ring.IsShown())
+        co_await NextFrame();
+    const std::string before = Stage(field);
+    co_await finger.Press(bucket);
+    co_await finger.Bring(bucket, field);
+    const double dropped = Time::Now();
+    co_await finger.Release();
+    Expect(ring.IsShown(), "the ring to show as the water is poured");
+    while (Stage(field) == before)
+        co_await NextFrame();
+    Expect(std::abs(Time::Now() - dropped - grows) < frames, "the field to grow 1.3 s after the water is poured");
+    while (ring.IsShown())
+        co_await NextFrame();
+    Expect(std::abs(Time::Now() - dropped - rests) < frames, "the ring to go 1.6 s after the water is poured");
+}
+
 /// Fills a bucket at the well and pours it on the field, waiting out the rings of both.
 Routine Water(Seen field)
 {
@@ -60,8 +92,8 @@ Routine Water(Seen field)
     co_await finger.Carry(bucket, page["well"]);
     co_await Seconds(1.2f);
     co_await Await("Bucket_Full", bucket);
-    co_await finger.Carry(bucket, field);
-    co_await Seconds(1.8f);
+    co_await Pour(bucket, field);
+    co_await Seconds(0.2f);
 }
 
 Routine Grow(Seen field)

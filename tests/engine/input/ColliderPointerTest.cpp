@@ -1,5 +1,6 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Collider3D.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Sorting.h"
 #include "engine/scene/Time.h"
 #include "tests/support/PointerTest.h"
@@ -42,6 +43,23 @@ TEST_F(ColliderPointerTest, EveryHeldFrameReachesThePressedColliderEvenInAPauseA
     Input::ConfineTo(canvas->Find("cover"));
     finger.Tap({50, 0});
     EXPECT_EQ(piece->presses, 1);
+}
+
+struct Taps : Component, PressHandler {
+    void OnPointerDown(const PointerEvent&) override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(ColliderPointerTest, AButtonOnAHigherLayerTakesThePressAndAPlainPictureDoesNot)
+{
+    const Ref<Counter> piece = AddTrigger()->Add<Counter>();
+    const Ref<Node> panel = root->AddChild("panel");
+    panel->Add<Canvas>()->layer = SortingLayer::GlobalUI;
+    const Ref<Taps> button = AddBox(panel, "button", {50, 0}, {60, 60})->Add<Taps>();
+    AddBox(panel, "backdrop", {}, {1000, 1000})->SetSiblingIndex(0);
+    finger.Tap({50, 0});
+    finger.Tap({150, 0});
+    EXPECT_EQ(std::tie(button->presses, piece->presses), std::tuple(1, 1));
 }
 
 TEST_F(ColliderPointerTest, TheNearestWinsAndAmongEqualsTheHandlerDrawnInFront)

@@ -213,5 +213,22 @@ TEST_F(InputTest, ConfinementShutsOutEverythingElseUntilItsNodeGoes)
     EXPECT_THAT(Heard(), ElementsAre("page down", "page up", "page click"));
 }
 
+TEST_F(InputTest, TheNarrowerOfTwoConfinementsWinsWhicheverBeganFirst)
+{
+    Listen<Presses>(page);
+    const Ref<Node> panels = Listen<Presses>(AddBox(canvas, "panels", {0, 1000}, {800, 800}));
+    const Ref<Node> video = Listen<Presses>(AddBox(panels, "video", {}, {200, 200}));
+    Input::ConfineTo(video);
+    Input::ConfineTo(panels);
+    finger.Tap({300, 1000});
+    EXPECT_THAT(Heard(), ElementsAre());
+
+    Input::EndConfinement(video);
+    finger.Tap({300, 1000});
+    Input::EndConfinement(panels);
+    finger.Tap({});
+    EXPECT_THAT(Heard(), ElementsAre("panels down", "panels up", "panels click", "page down", "page up", "page click"));
+}
+
 } // namespace
 } // namespace engine

@@ -7,6 +7,9 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -50,6 +53,31 @@ TEST_F(PlatformTest, AWriteThatFailsHalfwayIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST_F(PlatformTest, AFileWithoutReadPermissionIsThereUnreadableAndCanBeKeptAside)
+{
+    ASSERT_TRUE(WriteFileAtomically(file, "progress"));
+    chmod(file.c_str(), 0);
+    // Permission bits stop anyone but the superuser, so for it a child that is nobody tries.
+    constexpr uid_t nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    if (isRoot) {
+        for (const std::string& path : {platform.DataFolder(), platform.DataFolder() + "/made", folder, file})
+            ASSERT_EQ(chown(path.c_str(), nobody, nobody), 0) << path;
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (isRoot && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(2);
+        const bool unreadable = FileExists(file) && !ReadFile(file) && errno == EACCES;
+        const auto kept = KeepAside(file, "unreadable");
+        _exit(unreadable && kept == file + ".unreadable" && !FileExists(file) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST_F(PlatformTest, PreferencesAndTheDeviceIdOutliveALaunch)
 {
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
@@ -61,11 +89,19 @@ TEST_F(PlatformTest, PreferencesAndTheDeviceIdOutliveALaunch)
         id = first.DeviceId();
     }
     EXPECT_EQ(&Platform::Current(), &platform);
+    // What writes that were cut short left goes at the next launch.
+    const std::vector<std::string> leftovers = {folder + "/game/preferences.Ab12Cd", folder + "/game/device-id.Ab12Cd"};
+    for (const std::string& leftover : leftovers) {
+        ASSERT_TRUE(WriteFileAtomically(leftover, "half"));
+        fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
     DesktopPlatform second("game");
     EXPECT_EQ(second.DataFolder(), folder + "/game");
     EXPECT_EQ(second.Prefs().Get("Agreed to it", 7), 0);
     EXPECT_EQ(second.DeviceId(), id);
     EXPECT_EQ(id.size(), 32u);
+    for (const std::string& leftover : leftovers)
+        EXPECT_FALSE(FileExists(leftover)) << leftover;
 }
 
 TEST_F(PlatformTest, OnlyAddressesAreOpened)

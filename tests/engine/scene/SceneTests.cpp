@@ -161,6 +161,24 @@ TEST_F(Nodes, WaitsFollowTheirOwnClocks)
     EXPECT_THAT((std::vector{seconds, real, frames, steps}), ElementsAre(10, 20, 240, 50));
 }
 
+TEST_F(Nodes, AFrozenSubtreeNeitherUpdatesNorRunsItsRoutinesUntilThawed)
+{
+    const Ref<Node> page = root->AddChild("page");
+    const Ref<Probe> inside = page->AddChild("fire")->Add<Probe>();
+    const Ref<Probe> outside = root->AddChild("panel")->Add<Probe>();
+    int updates = 0, frames = 0, outsideFrames = 0;
+    inside->update = [&] { ++updates; };
+    inside->Start(Count(&frames, NextFrame()));
+    outside->Start(Count(&outsideFrames, NextFrame()));
+    RunFrames(2);
+    Scene::Current().Freeze(page);
+    RunFrames(5);
+    EXPECT_THAT((std::vector{updates, frames, outsideFrames}), ElementsAre(2, 2, 7));
+    Scene::Current().Thaw(page);
+    RunFrames(2);
+    EXPECT_THAT((std::vector{updates, frames}), ElementsAre(4, 4));
+}
+
 TEST_F(Nodes, RoutinesStopByHandleNameDeactivationAndDeath)
 {
     const std::function<void(Probe&, RoutineHandle)> stops[] = {
