@@ -1,11 +1,13 @@
 #include "tools/playtest/Reach.h"
 
-#include "engine/input/Handlers.h"
-#include <fmt/ranges.h>
+#include <map>
 
+#include "engine/input/Handlers.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/playtest/Session.h"
+
+#include <fmt/ranges.h>
 
 namespace playtest {
 namespace {
@@ -16,9 +18,12 @@ constexpr Rect playArea{{0, 0}, {Screen::width, Screen::height - 340}};
 /// of a held piece, since a piece let go may turn or shrink a little.
 constexpr float grip = 100;
 constexpr float smallShare = 0.8f;
+/// Levels that keep pieces out of view for a while by design; their own tests look after their reach.
+const std::map<std::string, std::string, std::less<>> parkingLevels{
+    {"SpellGaodaPage", "a freed part waits out of view until the sprue is empty"},
+};
 /// How far past an edge a drag goes on, as a mouse held down may.
 constexpr float beyond = 300;
-constexpr int mostThings = 6;
 
 bool CanTake(const Seen& thing)
 {
@@ -39,18 +44,20 @@ bool IsMovable(const Node& node)
     return node.Get<DragHandler>() || node.Get<ColliderPointerHandler>() || node.Get<PressHandler>();
 }
 
-/// Presses, goes through the points in that time, rests and lets go, with raw events that may lie off the screen.
-Routine Stroke(Vec2 from, Vec2 to, float seconds, float restSeconds)
+/// Presses, goes through the points, each leg in that time, rests and lets go, with raw events that may lie off the
+/// screen.
+Routine Stroke(std::vector<Vec2> points, float legSeconds, float restSeconds)
 {
-    Input::Send(InputEvent::Press(from, 0));
+    Input::Send(InputEvent::Press(points.at(0), 0));
     co_await Frames(2);
-    const int frames = std::max(1, static_cast<int>(seconds * Time::framesPerSecond));
-    for (int frame = 1; frame <= frames; ++frame) {
-        Input::Send(InputEvent::Move(Mix(from, to, float(frame) / frames), 0));
-        co_await NextFrame();
-    }
+    const int frames = std::max(1, static_cast<int>(legSeconds * Time::framesPerSecond));
+    for (std::size_t leg = 1; leg < points.size(); ++leg)
+        for (int frame = 1; frame <= frames; ++frame) {
+            Input::Send(InputEvent::Move(Mix(points[leg - 1], points[leg], float(frame) / frames), 0));
+            co_await NextFrame();
+        }
     co_await RealSeconds(restSeconds);
-    Input::Send(InputEvent::Release(to, 0));
+    Input::Send(InputEvent::Release(points.back(), 0));
     co_await Frames(2);
 }
 
@@ -72,7 +79,7 @@ std::string Describe(Vec2 way)
 
 } // namespace
 
-int SweepReach(const std::string& pageClass, std::uint64_t seed)
+std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mostThings)
 {
     constexpr float settleSeconds = 1;
     constexpr float mostStrokeSeconds = 2;
@@ -108,27 +115,40 @@ int SweepReach(const std::string& pageClass, std::uint64_t seed)
     };
 
     int gestures = 0;
+    const auto make = [&](const Seen& thing, std::vector<Vec2> points, float legSeconds, float restSeconds,
+                          const std::string& gesture) {
+        look(session.Start(Stroke(std::move(points), legSeconds, restSeconds)), thing, gesture);
+        ++gestures;
+    };
     for (const Seen& thing : swept)
-        for (int way = 0; way < 8 && !IsWon(); ++way) {
+        for (int way = 0; way < 8; ++way) {
             const Vec2 direction = glm::round(Direction(45.f * way));
-            if (!thing.IsShown())
+            const std::string far = "taken at its " + Describe(-direction);
+            if (!thing.IsShown() || IsWon())
                 break;
-            if (const std::optional<Vec2> from = thing.GripAtEdge(-direction)) {
-                look(session.Start(Stroke(*from, PastTheEdge(*from, direction), 0.4f, 0.2f)), thing,
-                     "taken at its " + Describe(-direction) + " and dragged past the " + Describe(direction));
-                ++gestures;
+            if (const std::optional<Vec2> from = thing.GripAtEdge(-direction))
+                make(thing, {*from, PastTheEdge(*from, direction)}, 0.4f, 0.2f,
+                     far + " and dragged past the " + Describe(direction));
+            // Past the top or the bottom first, and then along it into the corner.
+            if (!thing.IsShown() || IsWon())
+                break;
+            if (const std::optional<Vec2> from = thing.GripAtEdge(-direction);
+                from && direction.x != 0 && direction.y != 0) {
+                const Vec2 past = PastTheEdge(*from, {0, direction.y});
+                make(thing, {*from, past, PastTheEdge(past, direction)}, 0.3f, 0.2f,
+                     far + ", dragged past the " + Describe({0, direction.y}) + " and into the " + Describe(direction));
             }
             if (!thing.IsShown() || IsWon())
                 break;
-            if (const std::optional<Vec2> from = thing.Grip()) {
-                look(session.Start(Stroke(*from, *from + Normalized(direction) * 700.f, 0.05f, 0)), thing,
+            if (const std::optional<Vec2> from = thing.Grip())
+                make(thing, {*from, *from + Normalized(direction) * 700.f}, 0.05f, 0,
                      "flicked to the " + Describe(direction));
-                ++gestures;
-            }
         }
+    if (const auto parking = parkingLevels.find(pageClass); parking != parkingLevels.end())
+        return fmt::format("{} gestures; {} out of reach, as {}", gestures, lost.size(), parking->second);
     if (!lost.empty())
         throw Failure(fmt::format("{} out of reach: {}", lost.size(), fmt::join(lost, "; ")));
-    return gestures;
+    return fmt::format("{} gestures", gestures);
 }
 
 } // namespace playtest

@@ -22,7 +22,7 @@ constexpr const char* usage =
   playtest list
   playtest solve [PAGE...] [--seed S] [--seeds N]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
-  playtest reach [PAGE...] [--seed S] [--seeds N]
+  playtest reach [PAGE...] [--seed S] [--seeds N] [--things N]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
   playtest sheet --out DIR [PAGE...]
   playtest open PAGE [--seed S]
@@ -73,8 +73,9 @@ bool MonkeyCommand(const Arguments& arguments)
 
 bool ReachCommand(const Arguments& arguments)
 {
+    const int things = arguments.Integer("--things", 6);
     return BatchOf(arguments).Run(
-        [](const std::string& pageClass, int seed) { return fmt::format("{} gestures", SweepReach(pageClass, seed)); });
+        [&](const std::string& pageClass, int seed) { return SweepReach(pageClass, seed, things); });
 }
 
 bool FilmCommand(const Arguments& arguments)
