@@ -79,13 +79,13 @@ std::string Describe(Vec2 way)
 
 } // namespace
 
-std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mostThings)
+std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mostThings, GameOptions options)
 {
     constexpr float settleSeconds = 1;
     constexpr float mostStrokeSeconds = 2;
     constexpr float flightSeconds = 1.5f;
     constexpr float mostReturnSeconds = 4;
-    Session session(seed, Session::Opening::Bare);
+    Session session(seed, Session::Opening::Bare, std::move(options));
     session.Enter(pageClass);
     session.RunSeconds(settleSeconds);
     const Ref<Node> root = Session::Levels().GetCurrentLevel()->node;
