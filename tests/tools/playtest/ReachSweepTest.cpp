@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Handlers.h"
-
 #include "toolkit/drag/Reach.h"
 #include "tools/playtest/Reach.h"
 #include "tools/playtest/Session.h"
