@@ -56,6 +56,12 @@ void BreadShopBreadController::OnCreate()
     originAngle = node->Angles(Space::Local);
 }
 
+void BreadShopBreadController::OnUpdate()
+{
+    // Held or not.
+    Reach::Keep(node);
+}
+
 void BreadShopBreadController::OnColliderPress(const PointerEvent& event)
 {
     if (page->IsWin || IsGameLevelPaused())
@@ -76,7 +82,7 @@ void BreadShopBreadController::OnColliderDrag(const PointerEvent& event)
 {
     if (!isDown || page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + Vec2(posDelta)), posDelta.z));
+    node->SetPosition(Vec3(event.WorldPosition(), 0) + posDelta);
 }
 
 void BreadShopBreadController::OnColliderRelease(const PointerEvent&)

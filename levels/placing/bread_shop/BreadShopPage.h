@@ -34,6 +34,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnTriggerStay(const Contact2D& other) override;
     void OnTriggerEnd(const Contact2D& other) override;
 

@@ -59,6 +59,12 @@ void OrganizeButtonsController::OnCreate()
     page = node->GetAbove<OrganizeButtonsPage>();
 }
 
+void OrganizeButtonsController::OnUpdate()
+{
+    // Held or not.
+    Reach::Keep(node);
+}
+
 void OrganizeButtonsController::OnPointerDown(const PointerEvent& event)
 {
     if (page->IsWin || IsGameLevelPaused())
@@ -80,7 +86,7 @@ void OrganizeButtonsController::OnDrag(const PointerEvent& event)
 {
     if (!isDown || page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
+    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
 }
 
 void OrganizeButtonsController::OnPointerUp(const PointerEvent&)

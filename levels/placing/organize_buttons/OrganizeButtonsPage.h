@@ -35,6 +35,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnTriggerStay(const Contact2D& other) override;
     void OnTriggerEnd(const Contact2D& other) override;
 
