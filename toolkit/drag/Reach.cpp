@@ -32,7 +32,7 @@ void IncludeOwn(std::optional<Rect>& box, const Node& node, const Camera& camera
     if (node.HasRect())
         includeLocal(Bounds::Of(node.LocalRect()));
     for (const Ref<Drawable>& drawable : node.GetAll<Drawable>())
-        if (!IsEffect(*drawable))
+        if (drawable->IsEnabled() && !IsEffect(*drawable))
             includeLocal(drawable->LocalBounds());
     for (const Ref<Collider2D>& collider : node.GetAll<Collider2D>())
         if (collider->IsEnabled())

@@ -16,8 +16,8 @@ inline constexpr float grip = 130;
 
 /// Where a finger can take a piece: the screen below the overlay's band, in screen units with y up.
 Rect PlayArea();
-/// The box on the screen around a node's rectangle, pictures and colliders, but not its lines and sprays; around its
-/// children's when it has none.
+/// The box on the screen around a node's rectangle, shown pictures and colliders, but not its lines and sprays; around
+/// its children's when it has none.
 Rect ScreenBox(Ref<Node> node);
 
 /// How far a box on the screen must move to be in reach: inside the screen, but for `overhang` of its size (a share
