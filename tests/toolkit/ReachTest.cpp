@@ -1,6 +1,7 @@
+#include "toolkit/drag/Reach.h"
+
 #include "engine/core/Screen.h"
 #include "tests/toolkit/ToolkitTest.h"
-#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
