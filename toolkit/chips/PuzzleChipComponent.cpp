@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,7 @@ void Chip::OnDrag(const PointerEvent& event)
         node->RotateTo(Vec3(Vec2(angles), angles.z + static_cast<float>(Random::Int(-10, 10))), jumpSeconds,
                        Space::Local);
     }
-    target->SetPosition(Vec3(event.WorldPosition() + Vec2(DragOffset), DragOffset.z));
+    target->SetPosition(Vec3(Reach::Nearest(target, event.WorldPosition() + Vec2(DragOffset)), DragOffset.z));
 }
 
 void Chip::OnEndDrag(const PointerEvent&)

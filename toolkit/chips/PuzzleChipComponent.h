@@ -6,8 +6,8 @@
 
 namespace game {
 
-/// A chip that is dragged and jumps into a slot as soon as its trigger touches one, in the middle of the drag. It
-/// holds there until the pointer has moved `DragDistance` away from where it jumped. Its own slot is named after it
+/// A chip that is dragged in reach and jumps into a slot as soon as its trigger touches one, in the middle of the drag.
+/// It holds there until the pointer has moved `DragDistance` away from where it jumped. Its own slot is named after it
 /// with "_" appended, where it counts as in place; a slot tagged `PuzzleChipTag` takes any chip without counting.
 class PuzzleChipComponent : public Controller, public DragHandler, public ContactHandler2D {
 public:

@@ -1,6 +1,7 @@
 #include "toolkit/drag/BodyDrag.h"
 
 #include "engine/input/Input.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,15 @@ void BodyDrag::OnStart()
         target = node;
 }
 
+void BodyDrag::ComeBackWhenLost()
+{
+    if (!rig2D->node->Get<ReturnToReach>())
+        rig2D->node->Add<ReturnToReach>();
+}
+
 void BodyDrag::Lead(Vec2 pointer, Vec2 shift)
 {
-    rig2D->MovePosition(pointer + (pointer - lastPos) + shift);
+    rig2D->MovePosition(Reach::Nearest(rig2D->node, pointer + (pointer - lastPos) + shift));
     lastPos = pointer;
 }
 
@@ -41,6 +48,7 @@ void SuperDragComponent::OnStart()
     BodyDrag::OnStart();
     if (!rig2D)
         rig2D = node->Get<Body2D>();
+    ComeBackWhenLost();
 }
 
 void SuperDragComponent::OnBeginDrag(const PointerEvent& event)
@@ -79,6 +87,7 @@ void Rigidbody2DDragComponent::OnStart()
         rig2D = target->Get<Body2D>();
     if (!collider2d)
         collider2d = target->Get<Collider2D>();
+    ComeBackWhenLost();
 }
 
 void Rigidbody2DDragComponent::OnBeginDrag(const PointerEvent& event)

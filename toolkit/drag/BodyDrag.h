@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// What the two ways of dragging a 2D body share: the body runs ahead of the pointer by the pointer's last motion.
+/// What the two ways of dragging a 2D body share: the body runs ahead of the pointer by the pointer's last motion,
+/// in reach, and comes back when it is thrown out of reach.
 class BodyDrag : public Controller, public DragHandler {
 public:
     void Describe(Fields& fields) override;
@@ -17,6 +18,8 @@ protected:
     void OnStart() override;
     /// Moves the body to the pointer's world position plus its motion since `lastPos` plus `shift`.
     void Lead(Vec2 pointer, Vec2 shift = {});
+    /// Gives the body a ReturnToReach, once it is known.
+    void ComeBackWhenLost();
 
     Ref<Body2D> rig2D;
     /// Its own node unless set.

@@ -1,5 +1,6 @@
 #include "toolkit/drag/ChildDragComponent.h"
 
+#include "toolkit/drag/Reach.h"
 #include "toolkit/rotators/Pointing.h"
 
 #include <utility>
@@ -59,7 +60,7 @@ void ChildDragComponent::OnDrag(const PointerEvent& event)
     }
     if (std::exchange(isFirst, false))
         OnCanDrag();
-    node->SetPosition(Vec3(event.WorldPosition(), 0));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition()), 0));
 }
 
 void ChildDragComponent::OnEndDrag(const PointerEvent&)

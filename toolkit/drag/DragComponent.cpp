@@ -1,6 +1,6 @@
 #include "toolkit/drag/DragComponent.h"
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 
@@ -19,14 +19,6 @@ void BoundedDrag<Base>::OnStart()
 {
     if (!target)
         target = this->node;
-    if (isBoundary)
-        return;
-    const Vec2 low = -Screen::size / 2.f - target->LocalRect().min;
-    const Vec2 high = Screen::size / 2.f - target->LocalRect().max;
-    minX = low.x;
-    maxX = high.x;
-    minY = low.y;
-    maxY = high.y;
 }
 
 template <class Base>
@@ -53,7 +45,9 @@ void BoundedDrag<Base>::OnDrag(const PointerEvent& event)
 {
     if (!allowDrag || Base::IsGameLevelPaused())
         return;
-    target->SetAnchoredPosition(Rect{{minX, minY}, {maxX, maxY}}.Nearest(event.position + offset));
+    const Vec2 wanted = event.position + offset;
+    const Vec2 bounded = isBoundary ? Rect{{minX, minY}, {maxX, maxY}}.Nearest(wanted) : wanted;
+    target->SetAnchoredPosition(Reach::Nearest(target, bounded, Space::Anchored));
     lastPos = Vec3(target->AnchoredPosition(), 0);
 }
 

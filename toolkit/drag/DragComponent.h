@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// Drags a rectangle by the point where it was grabbed, within bounds that by default keep it on the screen.
+/// Drags a rectangle by the point where it was grabbed, in reach (toolkit/drag/Reach.h) and within any bounds set.
 template <class Base>
 class BoundedDrag : public Base, public DragHandler {
 public:
@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnStart() override;
-    /// Bounds of the target's anchored position, in place of the screen's.
+    /// Bounds of the target's anchored position, besides reach.
     void SetBoundary(float newMinX, float newMaxX, float newMinY, float newMaxY);
 
     float minX = 0, maxX = 0, minY = 0, maxY = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 
@@ -32,7 +33,8 @@ void RandomMove::OnStart()
 void RandomMove::randomMove()
 {
     OnBeginMove();
-    const Vec2 target(Random::Float(RangeWidth.x, RangeWidth.y), Random::Float(RangeHeight.x, RangeHeight.y));
+    const Vec2 drawn(Random::Float(RangeWidth.x, RangeWidth.y), Random::Float(RangeHeight.x, RangeHeight.y));
+    const Vec2 target = Reach::Nearest(selfRect, drawn, Space::Anchored);
     const float seconds = Random::Float(MoveTime.x, MoveTime.y);
     const float delay = Random::Float(WaitTime.x, WaitTime.y);
     selfRect->MoveTo(target, seconds, Space::Anchored).SetDelay(delay).OnComplete(this, [this] {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// Moves its rectangle from one random place to another, with a pause before each move, for as long as it lives.
+/// Moves its rectangle from one random place in reach to another, with a pause before each move, for as long as it
+/// lives.
 class RandomMove : public Controller {
 public:
     RandomMove();

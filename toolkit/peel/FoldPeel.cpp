@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -22,8 +22,8 @@ constexpr float cornerInset = 1.1f;
 constexpr float numberCornerInset = 3;
 /// Shares of the way a second as a fold flattens.
 constexpr float resetRate = 5;
-/// How far a free sticker may hang over the edge of the screen, as shares of its size.
-constexpr float screenInset = 1.f / 8;
+/// How far a free sticker may hang over the edge of the screen, as a share of its size.
+constexpr float overhang = 3.f / 8;
 
 Vec2 UnitPoint(Ref<Node> sheet, Vec2 local)
 {
@@ -168,10 +168,9 @@ void FoldPeelSticker::FollowFinger(Vec2 screenPoint)
     rt->SetPosition(Vec3(world, rt->Position().z));
 }
 
-void FoldPeelSticker::ClampToScreen()
+void FoldPeelSticker::KeepInReach()
 {
-    const Vec2 reach = Screen::size / 2.f - screenInset * rt->Size();
-    rt->SetAnchoredPosition(Rect{-reach, reach}.Nearest(rt->AnchoredPosition()));
+    Reach::Keep(rt, Vec2(overhang));
 }
 
 } // namespace game

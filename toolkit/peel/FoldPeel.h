@@ -51,8 +51,8 @@ protected:
     void EndPeel();
     /// Puts a free sticker's middle under the finger, at its own depth.
     void FollowFinger(Vec2 screenPoint);
-    /// Keeps a free sticker on the screen, though up to three eighths of it may hang over the edge.
-    void ClampToScreen();
+    /// Keeps a free sticker in reach, though up to three eighths of it may hang over the edge.
+    void KeepInReach();
 
     /// Once a press, when the drag passes 20 units.
     virtual void OnPeelStart() {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -76,7 +77,7 @@ void NamedPlacePiece::OnColliderPress(const PointerEvent& event)
 void NamedPlacePiece::OnColliderDrag(const PointerEvent& event)
 {
     if (!IsLocked() && !IsGameLevelPaused())
-        rb->MovePosition(event.WorldPosition() + posDelta);
+        rb->MovePosition(Reach::Nearest(node, event.WorldPosition() + posDelta));
 }
 
 void NamedPlacePiece::OnColliderRelease(const PointerEvent&)

@@ -1,8 +1,8 @@
 #include "toolkit/puzzle/NormalPuzzlePieceControllerTemplate.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Drawable.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -116,20 +116,11 @@ void Piece::Drag(const PointerEvent& event)
 {
     if (holder != event.pointer || IsLocked() || IsGameLevelPaused())
         return;
-    const Vec2 position = event.WorldPosition() + posDelta;
-    if (useColliderToMove && usePhysicMove) {
+    const Vec2 position = Reach::Nearest(node, event.WorldPosition() + posDelta);
+    if (useColliderToMove && usePhysicMove)
         rb->MovePosition(position);
-    } else {
+    else
         node->SetPosition(position);
-        MoveLimit();
-    }
-}
-
-void Piece::MoveLimit()
-{
-    const Rect own = node->LocalRect();
-    node->SetAnchoredPosition(
-        Rect{-Screen::size / 2.f - own.min, Screen::size / 2.f - own.max}.Nearest(node->AnchoredPosition()));
 }
 
 void Piece::Release(const PointerEvent& event)

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// A piece that is lifted, carried and dropped, and settles into its slot: a node with a trigger.
+/// A piece that is lifted, carried in reach and dropped, and settles into its slot: a node with a trigger.
 /// In fixed mode that is the slot of its own name. In free mode it is any slot that no other piece has claimed by
 /// appending "_" and its name to the slot's, and the piece is in place when the slot's name begins with its own.
 class NormalPuzzlePieceControllerTemplate : public Controller,
@@ -81,7 +81,6 @@ private:
     void Press(const PointerEvent& event);
     void Drag(const PointerEvent& event);
     void Release(const PointerEvent& event);
-    void MoveLimit();
 
     void LiftAboveOthers();
     void SetOrder(int order);

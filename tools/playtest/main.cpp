@@ -10,6 +10,7 @@
 #include "tools/playtest/Film.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/Reach.h"
 #include "tools/playtest/Solve.h"
 
 namespace playtest {
@@ -21,6 +22,7 @@ constexpr const char* usage =
   playtest list
   playtest solve [PAGE...] [--seed S] [--seeds N] [--after-random T]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
+  playtest reach [PAGE...] [--seed S] [--seeds N] [--things N]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
                [--after-random T]
   playtest sheet --out DIR [PAGE...]
@@ -82,6 +84,13 @@ bool MonkeyCommand(const Arguments& arguments)
     });
 }
 
+bool ReachCommand(const Arguments& arguments)
+{
+    const int things = arguments.Integer("--things", 6);
+    return BatchOf(arguments).Run(
+        [&](const std::string& pageClass, int seed) { return SweepReach(pageClass, seed, things); });
+}
+
 bool FilmCommand(const Arguments& arguments)
 {
     FilmOptions options{.folder = arguments.Text("--out"),
@@ -134,8 +143,9 @@ bool JourneyCommand(const Arguments& arguments)
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
-        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand}, {"film", FilmCommand},
-        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},   {"journey", JourneyCommand},
+        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand},
+        {"reach", ReachCommand}, {"film", FilmCommand},   {"sheet", SheetCommand},
+        {"open", OpenCommand},   {"bench", BenchCommand}, {"journey", JourneyCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Fields.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -135,7 +136,7 @@ void CombHairController::PointMono::OnUpdate()
     if (controller->isOk)
         return;
     if (isDown)
-        rb->MovePosition(pointerWorld + posDelta);
+        rb->MovePosition(Reach::Nearest(rt, pointerWorld + posDelta));
     const Vec2 at = rt->AnchoredPosition();
     const Vec2 comb = targetRt->AnchoredPosition();
     const Vec2 half = targetRt->Size() / 2.f;

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/core/Screen.h"
 #include "engine/physics2d/Joints2D.h"
-#include "engine/render/Canvas.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
 
-/// The hand stays at least this far right of the needle, and at most this far beyond the screen's right edge.
+/// The hand stays at least this far right of the needle.
 constexpr float leastReach = 1200;
-constexpr float mostOverhang = 800;
 /// The share of the way to the finger that the hand closes in a second, before clamping to a step.
 constexpr float chaseRate = 10;
 /// The tip knocks at full volume from this speed, in world units a second.
@@ -29,7 +27,6 @@ REGISTER_COMPONENT(ThreadingController);
 
 void ThreadingPage::OnCreate()
 {
-    scaleFactor = UI().MainCanvas()->Get<Canvas>()->ScaleFactor();
     line = node->Find("Hand/Line");
     thread = line->Get<Line>();
     pinch = line->LocalPosition();
@@ -127,12 +124,11 @@ Routine ThreadingController::Follow()
         if (!isDown || page->IsWin)
             continue;
         touchRt->SetPosition(targetPos);
-        const float s = page->scaleFactor;
-        const float h = rt->Size().y;
         const Vec2 at = touchRt->AnchoredPosition();
-        touchRt->SetAnchoredPosition(
-            {std::clamp(at.x, minX + leastReach, Screen::width / s / 2 + mostOverhang),
-             std::clamp(at.y, -Screen::height / s / 2 + h / 2, Screen::height / s / 2 - h / 2)});
+        touchRt->SetAnchoredPosition({std::max(at.x, minX + leastReach), at.y});
+        // The hand reaches in from beyond the right edge, but a grip of it stays on the screen.
+        const Vec2 overhang(1 - Reach::grip / rt->Size().x, 0);
+        touchRt->SetPosition(Reach::Nearest(rt, touchRt->Position(), Space::World, overhang));
         const Vec2 p = rb->Position();
         const Vec2 t = touchRt->Position();
         rb->MovePosition(p + (t - p) * Clamp01(Time::stepSeconds * chaseRate));

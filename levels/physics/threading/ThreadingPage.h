@@ -14,7 +14,6 @@ namespace game {
 /// thread straightens and slides through.
 class ThreadingPage : public UILevel {
 public:
-    float scaleFactor = 1;
     Ref<Node> line;
     std::vector<Ref<Node>> bones;
     std::vector<Vec3> originPos;

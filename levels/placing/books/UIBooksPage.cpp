@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -80,9 +80,9 @@ void BookController::OnDrag(const PointerEvent& event)
         return;
     // Its middle may reach the side of the screen; it never sinks into the board.
     const Vec2 at = node->AnchoredPosition();
-    const float height = node->Size().y;
-    node->SetAnchoredPosition({std::clamp(at.x, -Screen::size.x / 2, Screen::size.x / 2),
-                               std::clamp(at.y, page->underY + height / 2, Screen::size.y / 2 - height / 2)});
+    const Vec2 overhang(0.5f, 0);
+    node->SetAnchoredPosition(
+        Reach::Nearest(node, {at.x, std::max(at.y, page->underY + node->Size().y / 2)}, Space::Anchored, overhang));
 }
 
 void BookController::OnPointerUp(const PointerEvent& event)

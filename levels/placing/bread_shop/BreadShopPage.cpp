@@ -1,6 +1,6 @@
 #include "levels/placing/bread_shop/BreadShopPage.h"
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -58,9 +58,8 @@ void BreadShopBreadController::OnCreate()
 
 void BreadShopBreadController::OnUpdate()
 {
-    // Its middle stays on the screen, held or not.
-    const Vec2 half = Screen::size / 2.f;
-    node->SetAnchoredPosition(glm::clamp(node->AnchoredPosition(), -half, half));
+    // Held or not.
+    Reach::Keep(node);
 }
 
 void BreadShopBreadController::OnColliderPress(const PointerEvent& event)

@@ -76,7 +76,7 @@ void LuggageStickerController::OnColliderDrag(const PointerEvent& event)
         FollowFinger(event.position);
         if (isLimit)
             return;
-        ClampToScreen();
+        KeepInReach();
         rt->SetZ(static_cast<float>(page->ZDepth), Space::Anchored);
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -61,10 +61,8 @@ void OrganizeButtonsController::OnCreate()
 
 void OrganizeButtonsController::OnUpdate()
 {
-    // The whole button stays on the screen.
-    const Rect own = node->LocalRect();
-    node->SetAnchoredPosition(
-        Rect{-Screen::size / 2.f - own.min, Screen::size / 2.f - own.max}.Nearest(node->AnchoredPosition()));
+    // Held or not.
+    Reach::Keep(node);
 }
 
 void OrganizeButtonsController::OnPointerDown(const PointerEvent& event)

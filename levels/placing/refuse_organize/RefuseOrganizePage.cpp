@@ -1,7 +1,7 @@
 #include "levels/placing/refuse_organize/RefuseOrganizePage.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -109,8 +109,7 @@ void RefuseOrganizeController::OnDrag(const PointerEvent& event)
     if (page->currentObj != node || IsGameLevelPaused())
         return;
     node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    const Vec2 reach = (Screen::size - node->Size()) / 2.f;
-    node->SetAnchoredPosition(glm::clamp(node->AnchoredPosition(), -reach, reach));
+    Reach::Keep(node);
 }
 
 void RefuseOrganizeController::OnPointerUp(const PointerEvent&)

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -82,9 +82,7 @@ void ShipBookController::OnDrag(const PointerEvent& event)
 {
     if (page->currentPickObj != this || page->IsWin || IsGameLevelPaused() || !Follow(event))
         return;
-    // The whole book stays on the screen.
-    const Vec2 reach = (Screen::size - node->Size()) / 2.f;
-    node->SetAnchoredPosition(glm::clamp(node->AnchoredPosition(), -reach, reach));
+    Reach::Keep(node);
 }
 
 void ShipBookController::OnPointerUp(const PointerEvent& event)

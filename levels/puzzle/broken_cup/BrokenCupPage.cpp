@@ -4,6 +4,7 @@
 #include "engine/physics2d/Body2D.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -122,7 +123,7 @@ void BrokenCupPieceController::OnColliderDrag(const PointerEvent& event)
         return;
     // Held, the shard is carried, not dropped: gravity gathers no speed to be let loose on release.
     rb->velocity = {};
-    rb->MovePosition(event.WorldPosition() + posDelta);
+    rb->MovePosition(Reach::Nearest(node, event.WorldPosition() + posDelta));
 }
 
 void BrokenCupPieceController::OnColliderRelease(const PointerEvent&)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Node.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void BrokenMirrorController::OnColliderDrag(const PointerEvent& event)
 {
     if (isOk || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 void BrokenMirrorController::OnColliderRelease(const PointerEvent&)

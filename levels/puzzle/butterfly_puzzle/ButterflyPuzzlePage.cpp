@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Picking.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -9,8 +10,6 @@ namespace {
 constexpr float fallingGravity = 9.8f;
 constexpr float settleTime = 0.25f;
 constexpr int settledOrder = 150;
-/// A held piece stays this far above the bottom of its bounds.
-constexpr float floorMargin = 100;
 
 } // namespace
 
@@ -29,6 +28,7 @@ void ButterflyPuzzlePieceController::OnCreate()
 {
     target = node;
     page = node->GetAbove<ButterflyPuzzlePage>();
+    walls = page->node->Find("walls");
     rig2D = node->Get<Body2D>();
     boxCollider2D = node->Get<Collider2D>();
     uIDepth = UIDepth::Of(node);
@@ -50,8 +50,11 @@ void ButterflyPuzzlePieceController::OnDrag(const PointerEvent& event)
 {
     if (IsOk || isSettling || IsGameLevelPaused())
         return;
-    const Rect bounds{{minX, minY + floorMargin}, {maxX, maxY}};
-    node->SetAnchoredPosition(bounds.Nearest(event.position + offset));
+    // Inside the walls, so that it falls back onto the rug.
+    const Rect room = walls->LocalRect(), own = node->LocalRect();
+    const Vec2 at = walls->AnchoredPosition();
+    const Rect bounds{at + room.min - own.min, at + room.max - own.max};
+    node->SetAnchoredPosition(Reach::Nearest(node, bounds.Nearest(event.position + offset), Space::Anchored));
     lastPos = Vec3(node->AnchoredPosition(), 0);
 }
 

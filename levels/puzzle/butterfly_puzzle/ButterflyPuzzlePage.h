@@ -27,6 +27,7 @@ private:
     void Settle(Ref<Node> place);
 
     Ref<ButterflyPuzzlePage> page;
+    Ref<Node> walls;
     Ref<Body2D> rig2D;
     Ref<Collider2D> boxCollider2D;
     Ref<UIDepth> uIDepth;

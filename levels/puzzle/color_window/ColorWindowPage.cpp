@@ -1,8 +1,7 @@
 #include "levels/puzzle/color_window/ColorWindowPage.h"
 
-#include "engine/core/Screen.h"
-#include "engine/render/Canvas.h"
 #include "engine/scene/Node.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -10,7 +9,8 @@ namespace {
 constexpr int paneCount = 28;
 constexpr float slotWidth = 490;
 constexpr float slotHeight = 440;
-constexpr float reach = 1;
+/// A held pane goes in within this of its outline.
+constexpr float fitDistance = 1;
 constexpr float liftSeconds = 0.2f;
 constexpr float returnSeconds = 0.3f;
 constexpr float closeSeconds = 0.1f;
@@ -49,8 +49,6 @@ void ColorWindowPieceController::OnCreate()
 {
     page = node->GetAbove<ColorWindowPage>();
     uIDepth = UIDepth::Of(node);
-    const auto canvas = node->GetAbove<Canvas>();
-    scaleFactor = canvas ? canvas->ScaleFactor() : 1;
     originScale = node->Scale().x;
     originParent = node->Parent();
 }
@@ -78,10 +76,7 @@ void ColorWindowPieceController::OnDrag(const PointerEvent& event)
 {
     if (IsIdle() || page->currentObj != node)
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    // Kept on the screen, all of it.
-    const Vec2 reachable = Screen::size / scaleFactor * 0.5f - node->Size() * 0.5f;
-    node->SetAnchoredPosition(glm::clamp(node->AnchoredPosition(), -reachable, reachable));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 void ColorWindowPieceController::OnPointerUp(const PointerEvent&)
@@ -111,7 +106,7 @@ void ColorWindowPieceController::OnTriggerStay(const Contact2D& other)
 {
     if (other.node->name != node->name)
         return;
-    const bool isNear = Distance(Vec2(node->Position()), Vec2(other.node->Position())) < reach;
+    const bool isNear = Distance(Vec2(node->Position()), Vec2(other.node->Position())) < fitDistance;
     targetObj = isNear ? other.node : Ref<Node>{};
 }
 

@@ -39,7 +39,6 @@ private:
 
     Ref<ColorWindowPage> page;
     Ref<UIDepth> uIDepth;
-    float scaleFactor = 1;
     float originScale = 1;
     Ref<Node> originParent;
     bool isOk = false;

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -144,11 +144,9 @@ void CurtainPuzzleItemController::OnDrag(const PointerEvent& event)
     if (page->IsWin || IsGameLevelPaused() || !isOut || !isDown)
         return;
     rt->SetPosition(event.WorldPosition() + posDelta);
-    const Vec2 half = rt->Size() / 2.f;
-    const float floor = downBoundary->AnchoredPosition().y + downBoundary->Size().y / 2 + half.y;
+    const float floor = downBoundary->AnchoredPosition().y + downBoundary->Size().y / 2 + rt->Size().y / 2;
     const Vec2 position = rt->AnchoredPosition();
-    rt->SetAnchoredPosition({std::clamp(position.x, -Screen::size.x / 2 + half.x, Screen::size.x / 2 - half.x),
-                             std::clamp(position.y, floor, Screen::size.y / 2 - half.y)});
+    rt->SetAnchoredPosition(Reach::Nearest(rt, {position.x, std::max(position.y, floor)}, Space::Anchored));
 }
 
 void CurtainPuzzleItemController::OnPointerUp(const PointerEvent&)

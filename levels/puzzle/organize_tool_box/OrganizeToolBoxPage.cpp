@@ -1,7 +1,7 @@
 #include "levels/puzzle/organize_tool_box/OrganizeToolBoxPage.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -83,9 +83,7 @@ void OrganizeToolBoxCapController::OnDrag(const PointerEvent& event)
 {
     if (page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(event.WorldPosition() + posDelta);
-    const Vec2 reach = (Screen::size - node->Size()) / 2.f;
-    node->SetAnchoredPosition(Rect{-reach, reach}.Nearest(node->AnchoredPosition()));
+    node->SetPosition(Reach::Nearest(node, event.WorldPosition() + posDelta));
 }
 
 void OrganizeToolBoxCapController::OnPointerUp(const PointerEvent&)

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Picking.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -56,7 +57,7 @@ void PaintPieceController::OnDrag(const PointerEvent& event)
 {
     if (IsLocked() || !isDown || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 void PaintPieceController::OnPointerUp(const PointerEvent& event)

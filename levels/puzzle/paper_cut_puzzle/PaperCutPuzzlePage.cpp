@@ -1,7 +1,7 @@
 #include "levels/puzzle/paper_cut_puzzle/PaperCutPuzzlePage.h"
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -52,9 +52,7 @@ void PaperCutPuzzlePieceController::OnDrag(const PointerEvent& event)
 {
     if (IsLocked() || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    const Vec2 half = Screen::size * 0.5f;
-    node->SetAnchoredPosition(Rect{-half, half}.Nearest(Vec2(node->AnchoredPosition())));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 bool PaperCutPuzzlePieceController::IsNext() const

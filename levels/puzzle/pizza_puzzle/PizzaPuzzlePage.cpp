@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "engine/core/Screen.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -91,9 +91,7 @@ void PizzaPuzzleController::OnColliderDrag(const PointerEvent& event)
 {
     if (IsLocked())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    const Vec2 room = Screen::size * 0.5f - node->Size() * 0.5f;
-    node->SetAnchoredPosition(Rect{-room, room}.Nearest(Vec2(node->AnchoredPosition())));
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
 }
 
 void PizzaPuzzleController::OnColliderRelease(const PointerEvent&)

@@ -5,6 +5,7 @@
 #include "engine/physics2d/Convex.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Node.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -12,11 +13,12 @@ namespace {
 constexpr int shardCount = 16;
 constexpr int shardsABatch = 3;
 constexpr int heldOrder = 101;
-constexpr float reach = 0.5f;
+/// A held shard goes in within this of its outline.
+constexpr float fitDistance = 0.5f;
 constexpr float settleSeconds = 0.1f;
 constexpr float probeRadius = 0.1f;
-/// Where a held shard may go, in world units.
-constexpr float mostX = 7, leastY = -12, mostY = 100;
+/// A held shard keeps its middle above this, in world units, besides staying in reach.
+constexpr float leastY = -12;
 /// A shard let go on the vase falls again from here.
 constexpr float dropHeight = 15;
 /// Below this, a shard let go lies on the floor, among the loose ones; above it, it falls onto the vase.
@@ -65,6 +67,9 @@ void PorcelainPieceController::OnCreate()
     originalOrder = uIDepth->order;
     page = node->GetAbove<PorcelainPage>();
     coll = node->Get<Collider2D>();
+    // One that comes back lands on the floor, among the loose shards.
+    if (const auto back = node->Get<ReturnToReach>())
+        back->returned.Add(this, [this] { node->SetLayer(looseLayer); });
 }
 
 void PorcelainPieceController::OnColliderPress(const PointerEvent& event)
@@ -87,7 +92,7 @@ void PorcelainPieceController::OnColliderDrag(const PointerEvent& event)
     rb->velocity = {};
     rb->angularVelocity = 0;
     const Vec2 to = event.WorldPosition() + posDelta;
-    rb->MovePosition({std::clamp(to.x, -mostX, mostX), std::clamp(to.y, leastY, mostY)});
+    rb->MovePosition(Reach::Nearest(node, {to.x, std::max(to.y, leastY)}));
     rb->SetRotation(0);
 }
 
@@ -116,7 +121,7 @@ void PorcelainPieceController::OnTriggerStay(const Contact2D& other)
     for (const auto& below : pieces)
         if (!below->isOk)
             return;
-    if (Distance(Vec2(node->Position()), Vec2(other.node->Position())) >= reach)
+    if (Distance(Vec2(node->Position()), Vec2(other.node->Position())) >= fitDistance)
         return;
     rb->DestroyNow();
     coll->isTrigger = false;

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Skeleton.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -114,7 +115,7 @@ void GaodaPieceController::Move()
     const Vec2 step = Vec2(to) - Vec2(from);
     const float most = mostSpeed * Time::Delta();
     const Vec2 moved = Length(step) > most ? step / Length(step) * most : step;
-    head->node->SetPosition(Vec3(Vec2(from) + moved, from.z));
+    head->node->SetPosition(Vec3(Reach::Nearest(head->node, Vec2(from) + moved), from.z));
 }
 
 void GaodaPieceController::SetBend(float moveX, float moveY)

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics2d/Body2D.h"
 #include "engine/scene/Node.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,7 @@ void SpellLegoPieceController::OnCreate()
 void SpellLegoPieceController::OnUpdate()
 {
     if (isDown && !isUnder && !isSpell)
-        rb->MovePosition(movePosition);
+        rb->MovePosition(Reach::Nearest(node, movePosition));
 }
 
 Vec2 SpellLegoPieceController::PointInParent(const PointerEvent& event) const

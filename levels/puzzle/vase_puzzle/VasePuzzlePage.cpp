@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Screen.h"
 #include "engine/physics2d/Body2D.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -108,9 +108,7 @@ void VasePuzzleController::OnDrag(const PointerEvent& event)
 {
     if (page->IsWin || page->currentObj.Get() != this || IsGameLevelPaused())
         return;
-    rt->SetX(event.WorldPosition().x + posDelta.x);
-    const float reach = Screen::size.x / 2 - rt->Size().x / 2;
-    rt->SetAnchoredPosition({std::clamp(rt->AnchoredPosition().x, -reach, reach), rt->AnchoredPosition().y});
+    rt->SetX(Reach::Nearest(rt, {event.WorldPosition().x + posDelta.x, rt->Position().y}).x);
     if (!std::exchange(isPlayedSFX, true))
         Audio().PlayEFF("shuitongyidong");
 }
@@ -193,7 +191,7 @@ void VasePuzzleFlowerController::OnDrag(const PointerEvent& event)
 void VasePuzzleFlowerController::OnUpdate()
 {
     if (isDown && !page->IsWin && !IsGameLevelPaused())
-        rb->MovePosition(targetPos);
+        rb->MovePosition(Reach::Nearest(node, targetPos));
 }
 
 void VasePuzzleFlowerController::OnPointerUp(const PointerEvent&)

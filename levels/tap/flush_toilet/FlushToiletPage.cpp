@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/input/InputEvent.h"
 #include "engine/tween/Tween.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -221,11 +221,7 @@ void FlushToiletPlungerController::OnDrag(const PointerEvent& event)
     }
     isMoved = false;
     node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    const Vec2 half = Screen::size / scaleFactor / 2.f;
-    const Vec2 size = node->Size() / 2.f;
-    const Vec2 at = node->AnchoredPosition();
-    node->SetAnchoredPosition(
-        {std::clamp(at.x, -half.x + size.x, half.x - size.x), std::clamp(at.y, -half.y + size.y, half.y)});
+    Reach::Keep(node);
     if (page->CheckOnHole(*this)) {
         Audio().PlayEFF("xipan1");
         mainBoneDelta = Vec2(mainBone->LocalPosition()) - event.WorldPosition();
@@ -248,9 +244,9 @@ void FlushToiletPlungerController::PopOff()
 {
     isMoved = false;
     node->KillTweens();
-    node->MoveTo(Vec2(static_cast<float>(Random::Int(-150, 150)), static_cast<float>(Random::Int(400, 500))), 0.1f,
-                 Space::Anchored)
-        .Relative()
+    const float across = static_cast<float>(Random::Int(-150, 150));
+    const Vec2 jump(across, static_cast<float>(Random::Int(400, 500)));
+    node->MoveTo(Reach::Nearest(node, node->AnchoredPosition() + jump, Space::Anchored), 0.1f, Space::Anchored)
         .SetEase(Ease::OutExpo);
     mainBone->SetLocalPosition(originMainBonePos);
     isDown = false;

@@ -52,7 +52,6 @@ public:
     Ref<Node> rt;
     Ref<Node> mainBone;
     Vec3 originMainBonePos;
-    float scaleFactor = 1;
     Vec2 posDelta;
     Vec2 mainBoneDelta;
     Vec2 lastPoint;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ void WandController::OnColliderDrag(const PointerEvent& event)
 {
     if (isShow || IsGameLevelPaused())
         return;
-    rb->MovePosition(glm::clamp(event.WorldPosition() + posDelta, lowestReach, highestReach));
+    rb->MovePosition(Reach::Nearest(node, glm::clamp(event.WorldPosition() + posDelta, lowestReach, highestReach)));
     const Vec2 now = node->Position();
     const float d = Distance(lastPos, now);
     if (d > waveStep)

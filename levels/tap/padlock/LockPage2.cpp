@@ -1,13 +1,11 @@
 #include "levels/tap/padlock/LockPage2.h"
 
 #include "engine/render/SpriteView.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
 
-/// Where a key's middle stays, in the world: wholly on the screen, and below the overlay's buttons at the top.
-constexpr Vec2 lowestReach{-5.3f, -12};
-constexpr Vec2 highestReach{5.3f, 10.4f};
 /// How far below the keyhole's line a key may be, and how far past its mouth its tip, to go in.
 constexpr float lineTolerance = 0.5f;
 constexpr float tipTolerance = 0.5f;
@@ -76,9 +74,10 @@ void KeyLockController2::StandUp(bool upright)
 
 void KeyLockController2::OnUpdate()
 {
+    // A key stays in reach, held or not.
     const Vec3 at = node->Position();
-    const Vec3 kept(std::clamp(at.x, lowestReach.x, highestReach.x),
-                    lockY ? lockYPos : std::clamp(at.y, lowestReach.y, highestReach.y), at.z);
+    const Vec2 reached = Reach::Nearest(node, at);
+    const Vec3 kept(reached.x, lockY ? lockYPos : reached.y, at.z);
     if (kept != at)
         node->SetPosition(kept);
     rb->velocity = {};

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -197,10 +198,9 @@ float PlantAppleItemController::BarLine() const
 
 Vec2 PlantAppleItemController::ClampAnchorPos(Vec2 pos, bool needExpand) const
 {
-    const Vec2 half = CanvasSize(scaleFactor) / 2.f, size = rt->Size() / 2.f;
     const float bar = needExpand ? 0 : page->BarHeight();
-    return {std::clamp(pos.x, -half.x + size.x, half.x - size.x),
-            std::clamp(pos.y, -half.y + size.y + bar, half.y - size.y)};
+    const float lowest = -CanvasSize(scaleFactor).y / 2 + rt->Size().y / 2 + bar;
+    return Reach::Nearest(rt, {pos.x, std::max(pos.y, lowest)}, Space::Anchored);
 }
 
 void PlantAppleItemController::OnPointerDown(const PointerEvent& event)

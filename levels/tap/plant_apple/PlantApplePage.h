@@ -84,6 +84,7 @@ public:
     void SetProgress(float duration, std::function<void()> endAction);
     void FieldGrowUp(PlantAppleState targetState);
     void PlaySFX();
+    /// In reach, and above the basket unless it may go in.
     Vec2 ClampAnchorPos(Vec2 pos, bool needExpand) const;
     void RefreshLayer();
     void EnableClick(bool enable);

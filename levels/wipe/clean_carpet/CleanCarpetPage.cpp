@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
-#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -17,8 +17,8 @@ constexpr float foldedRatio = 0.15f;
 constexpr float fullFold = 0.3f;
 /// Shares of the way a second as a let-go fold settles.
 constexpr float settleRate = 10;
-/// A tenth of the rag's half-size may leave the screen.
-constexpr float ragInset = 0.9f;
+/// A twentieth of the rag may hang over the edge of the screen.
+constexpr float ragOverhang = 0.05f;
 
 } // namespace
 
@@ -100,8 +100,7 @@ void CleanRagController::OnDrag(const PointerEvent& event)
     if (IsGameLevelPaused())
         return;
     rt->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
-    const Vec2 reach = (Screen::size - ragInset * rt->Size()) / 2.f;
-    rt->SetAnchoredPosition(Rect{-reach, reach}.Nearest(rt->AnchoredPosition()));
+    Reach::Keep(rt, Vec2(ragOverhang));
     page->Clean(Camera::Main()->WorldToScreen(rt->Position()));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/skeleton/Skeleton.h"
+#include "toolkit/drag/Reach.h"
 #include "toolkit/helpers/UtilityHelper.h"
 
 #include <fmt/format.h>
@@ -184,7 +185,7 @@ void NozzleController::OnColliderDrag(const PointerEvent& event)
 {
     if (IsStopped())
         return;
-    const Vec2 to = event.WorldPosition() + Vec2(posDelta);
+    const Vec2 to = Reach::Nearest(node, event.WorldPosition() + Vec2(posDelta));
     node->SetPosition(Vec3(to, node->Position().z));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/effects/Line.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/input/CanvasPointer.h"
 #include "engine/input/ColliderPicking.h"
 #include "engine/input/Handlers.h"
@@ -140,7 +141,7 @@ Vec3 Seen::Scale() const
     return node->Scale();
 }
 
-Rect Seen::Bounds() const
+Rect Seen::BoxAround(bool withEffects) const
 {
     std::optional<Rect> box;
     const auto include = [&](Vec2 point) {
@@ -153,7 +154,8 @@ Rect Seen::Bounds() const
     if (node->HasRect())
         includeBox(engine::Bounds::Of(node->LocalRect()));
     for (const Ref<Drawable>& drawable : node->GetAll<Drawable>())
-        includeBox(drawable->LocalBounds());
+        if (withEffects || !(drawable.As<Line>() || drawable.As<ParticleEmitter>()))
+            includeBox(drawable->LocalBounds());
     for (const Ref<Collider2D>& collider : node->GetAll<Collider2D>())
         for (const Vec2& corner : {collider->Bounds().min, collider->Bounds().max})
             include(Camera::Of(node)->WorldToScreen(corner));
@@ -189,6 +191,26 @@ std::optional<Vec2> Seen::Grip() const
                 return best;
         }
     }
+    return best;
+}
+
+std::optional<Vec2> Seen::GripAtEdge(Vec2 side) const
+{
+    constexpr int steps = 24;
+    constexpr float margin = 10;
+    const Rect box = Bounds();
+    std::optional<Vec2> best;
+    for (int row = 0; row <= steps; ++row)
+        for (int column = 0; column <= steps; ++column) {
+            const Vec2 point = box.min + box.Size() * Vec2(column, row) / float(steps);
+            if (best && glm::dot(point - *best, side) <= 0)
+                continue;
+            bool reaches = WaysToReach(node, point) > 0;
+            for (int way = 0; way < 4 && reaches; ++way)
+                reaches = WaysToReach(node, point + Direction(90.f * way) * margin) > 0;
+            if (reaches)
+                best = point;
+        }
     return best;
 }
 

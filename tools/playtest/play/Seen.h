@@ -51,7 +51,9 @@ public:
     Vec2 PointAt(Vec3 local) const;
     Vec2 PointAt(float x, float y) const { return PointAt({x, y, 0}); }
     /// The box around its rectangle, pictures and colliders.
-    Rect Bounds() const;
+    Rect Bounds() const { return BoxAround(true); }
+    /// The same without its lines and sprays, which no finger takes: the box of a nozzle without its hose.
+    Rect SolidBounds() const { return BoxAround(false); }
     Vec2 Centre() const { return Bounds().Centre(); }
     /// How far it is from the camera, in world units.
     float Depth() const;
@@ -60,6 +62,8 @@ public:
 
     /// A point well inside it at which nothing else would take the press; nothing when it is covered or off the screen.
     std::optional<Vec2> Grip() const;
+    /// The point farthest towards `side` at which a press would still take it, such as the foot of a stem.
+    std::optional<Vec2> GripAtEdge(Vec2 side) const;
 
     std::string Words() const;
     /// The name of its sprite in its sheet.
@@ -75,6 +79,8 @@ public:
     std::vector<Vec2> LinePoints() const;
 
 private:
+    Rect BoxAround(bool withEffects) const;
+
     Ref<Node> node;
 };
 

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/drag/Reach.h"
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+namespace {
+
+const char* const parts[] = {"身体", "脖子", "头", "左臂", "右臂", "左手", "右手", "左腿", "右腿", "左脚", "右脚"};
+
+/// Snaps every part off the sprue, and waits for them to come back into view.
+Routine SnapAll()
+{
+    int side = 1;
+    for (const char* name : parts) {
+        co_await finger.Press(page[std::string("board/") + name]);
+        co_await finger.MoveBy({side * 90.f, 0});
+        co_await Seconds(0.5f);
+        co_await finger.Release();
+        co_await Seconds(0.4f);
+        side = -side;
+    }
+    co_await Seconds(2);
+}
+
+/// Takes a part at its far side and drags it to the screen's edge that way, where its own far side would go past.
+Routine DragToTheEdge(Seen part, Vec2 way)
+{
+    co_await finger.Press(part.GripAtEdge(-way).value());
+    co_await finger.MoveTo(Screen::size / 2.f + way * Screen::size, 0.6f);
+    co_await Seconds(0.3f);
+    co_await finger.Release();
+}
+
+// A freed part waits out of view until the sprue is empty; after that, a part dragged to any edge stays in reach.
+TEST(SpellGaoda, APartDraggedToAnEdgeStaysInReach)
+{
+    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        Session session(1, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
+        session.Enter("SpellGaodaPage");
+        page = Seen(session.Levels().GetCurrentLevel()->node);
+        RoutineHandle script = session.Start(SnapAll());
+        session.RunUntil([&] { return !script.IsRunning(); }, 30);
+        for (const char* name : {"身体", "左手"}) {
+            const Ref<Node> part = session.Levels().GetCurrentLevel()->node->Find(name);
+            ASSERT_TRUE(part) << name << " is not back";
+            script = session.Start(DragToTheEdge(Seen(part), way));
+            session.RunUntil([&] { return !script.IsRunning(); }, 10);
+            session.RunSeconds(1);
+            EXPECT_TRUE(game::Reach::CanTake(game::Reach::ScreenBox(part)))
+                << name << " dragged that way (" << way.x << ", " << way.y << ") lies at " << part->Position().x << ", "
+                << part->Position().y;
+        }
+    }
+}
+
+} // namespace
+} // namespace playtest
