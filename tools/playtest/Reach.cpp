@@ -4,6 +4,9 @@
 
 #include "engine/input/Handlers.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics3d/Collider3D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/playtest/Session.h"
 
@@ -18,9 +21,10 @@ constexpr Rect playArea{{0, 0}, {Screen::width, Screen::height - 340}};
 /// of a held piece, since a piece let go may turn or shrink a little.
 constexpr float grip = 100;
 constexpr float smallShare = 0.8f;
-/// Levels that keep pieces out of view for a while by design; their own tests look after their reach.
-const std::map<std::string, std::string, std::less<>> parkingLevels{
+/// Levels whose pieces leave the screen by design, and why: their own tests look after their reach.
+const std::map<std::string, std::string, std::less<>> departures{
     {"SpellGaodaPage", "a freed part waits out of view until the sprue is empty"},
+    {"TearTicketPage", "a stub torn off falls away, done with"},
 };
 /// How far past an edge a drag goes on, as a mouse held down may.
 constexpr float beyond = 300;
@@ -33,10 +37,23 @@ bool CanTake(const Seen& thing)
     return inside.x >= needed.x && inside.y >= needed.y;
 }
 
-/// Shown where no finger can take it. What scrolls away is taken again by scrolling back.
+/// Whether a press could still take it: a thing that is done with, such as a stub torn off, may drop its collider.
+bool TakesPresses(const Ref<Node>& node)
+{
+    return std::ranges::any_of(node->Subtree(), [](const Ref<Node>& part) {
+        const Ref<Graphic> picture = part->Get<Graphic>();
+        const auto isOn = [](const auto& collider) { return collider->IsEnabled(); };
+        return part->IsActiveInTree() && ((picture && picture->IsEnabled() && picture->catchesPointer) ||
+                                          std::ranges::any_of(part->GetAll<Collider2D>(), isOn) ||
+                                          std::ranges::any_of(part->GetAll<Collider3D>(), isOn));
+    });
+}
+
+/// Shown where no finger can take it, and still to be taken. What scrolls away is taken again by scrolling back.
 bool IsLost(const Ref<Node>& node)
 {
-    return node && node->IsActiveInTree() && !node->GetAbove<ScrollView>() && !CanTake(Seen(node));
+    return node && node->IsActiveInTree() && !node->GetAbove<ScrollView>() && TakesPresses(node) &&
+           !CanTake(Seen(node));
 }
 
 bool IsMovable(const Node& node)
@@ -105,6 +122,9 @@ std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mos
         session.RunUntil([&] { return !stroke.IsRunning(); }, mostStrokeSeconds);
         session.RunSeconds(flightSeconds);
         session.RunUntil([&] { return std::ranges::none_of(things, IsLost); }, mostReturnSeconds);
+        // Once the level is won, nothing is needed any more.
+        if (IsWon())
+            return;
         for (Ref<Node>& node : things)
             if (IsLost(node)) {
                 const Rect box = Seen(node).SolidBounds();
@@ -144,8 +164,8 @@ std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mos
                 make(thing, {*from, *from + Normalized(direction) * 700.f}, 0.05f, 0,
                      "flicked to the " + Describe(direction));
         }
-    if (const auto parking = parkingLevels.find(pageClass); parking != parkingLevels.end())
-        return fmt::format("{} gestures; {} out of reach, as {}", gestures, lost.size(), parking->second);
+    if (const auto departure = departures.find(pageClass); departure != departures.end())
+        return fmt::format("{} gestures; {} out of reach, as {}", gestures, lost.size(), departure->second);
     if (!lost.empty())
         throw Failure(fmt::format("{} out of reach: {}", lost.size(), fmt::join(lost, "; ")));
     return fmt::format("{} gestures", gestures);
