@@ -38,7 +38,7 @@ PLAYTHROUGH(ExerciseArmsPage)
     co_await Seconds(0.5f);
 
     // A press on the elbow itself turns nothing, however the finger then circles; and pushing the weight down earns
-    // nothing either.
+    // nothing either, nor does a flick.
     {
         const Seen forearm = CurrentForearm();
         const Vec2 elbow = forearm.Position();
@@ -52,6 +52,8 @@ PLAYTHROUGH(ExerciseArmsPage)
         for (int step = 1; step <= 10; ++step)
             co_await finger.MoveTo(Around(elbow, reach, -step * 6.f), 0.03f);
         co_await finger.Release();
+        // A flick of the dumbbell off the right edge of the screen pushes it down too.
+        co_await finger.Swipe(Around(elbow, reach, Lean(forearm)), Vec2(reach * 3, -reach * 0.5f));
         co_await Seconds(0.3f);
         ExpectNotWon();
         Expect(fill.FillAmount() == 0, "pushing the weight down earns nothing");
