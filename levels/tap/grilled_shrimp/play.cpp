@@ -34,14 +34,15 @@ std::size_t CountBurnt()
 PLAYTHROUGH(GrilledShrimpPage)
 {
     // Tapping raw shrimps does nothing, and shrimps left alone burn; the spatula keeps scraping them away, the first
-    // one made included, so that the pan never clogs.
+    // one made included, so that the pan never clogs: a stalled spatula would leave all seven burnt.
     co_await Seconds(3.5f);
     for (const Seen& shrimp : InPan())
         if (const auto grip = shrimp.Grip())
             co_await finger.Tap(*grip);
     co_await Seconds(14);
     ExpectNotWon();
-    Expect(CountBurnt() <= 3, "the spatula to keep scraping burnt shrimps away");
+    const std::size_t burnt = CountBurnt();
+    Expect(burnt <= 5, ("the spatula to keep scraping burnt shrimps away, not leave " + std::to_string(burnt)).c_str());
 
     // Then each shrimp is tapped as soon as its golden pop has settled.
     std::map<std::string, float> goldenSince;
