@@ -38,8 +38,9 @@ PLAYTHROUGH(ExerciseArmsPage)
     co_await Seconds(0.5f);
 
     // A press on the elbow itself turns nothing, however the finger then circles; and pushing the weight down earns
-    // nothing either, nor does a flick.
-    {
+    // nothing either, nor does a flick. After random play the bar may still be filling from a stage just done, so the
+    // mistake is made on an arm as it came.
+    if (IsUntouched()) {
         const Seen forearm = CurrentForearm();
         const Vec2 elbow = forearm.Position();
         const float reach = Distance(elbow, forearm["Hand"].Centre());
