@@ -26,7 +26,7 @@ constexpr float rightmost = 2;
 /// It sinks by this share of the way that it travels.
 constexpr float sinkPerTravel = 1.f / 20;
 /// Sawdust flies in proportion to the sinking.
-constexpr float sawdustPerSink = 1000;
+constexpr float sawdustPerSink = 6000;
 constexpr float stillPixels = 0.1f;
 constexpr float stillSeconds = 0.1f;
 constexpr float soundingPixels = 8;
