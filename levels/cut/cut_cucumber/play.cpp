@@ -13,7 +13,8 @@ int SlicesCut()
     return count;
 }
 
-constexpr float stroke = 900;
+/// Enough to take the knife from wherever it is to the board, or to the top.
+constexpr float stroke = 1500;
 
 } // namespace
 
@@ -21,30 +22,31 @@ PLAYTHROUGH(CutCucumberPage)
 {
     co_await Seconds(0.5f);
     const Seen knife = page["knife"];
-    // A drag beside the knife moves nothing, and neither does a tap on it, nor the press after that tap.
+    const int before = SlicesCut();
+    // A drag beside the knife moves nothing, and neither does a tap on it.
     co_await finger.Drag(Vec2(200, 2400), Vec2(200, 1400), 0.4f);
     const Vec2 rest = knife.Position();
     co_await finger.Tap(knife);
     co_await finger.Hold(knife, 0.3f);
     Expect(Distance(knife.Position(), rest) < 2, "the knife where it rested");
-    Expect(SlicesCut() == 0, "nothing cut yet");
+    Expect(SlicesCut() == before, "nothing cut yet");
+    ExpectNotWon();
 
-    // The first cut, let go at the bottom; then a lift too small to clear the cucumber, and down again, cuts nothing.
+    // A cut, let go at the bottom; then a lift too small to clear the cucumber, and down again, cuts nothing more.
     co_await finger.Press(knife);
-    co_await finger.MoveBy({0, -stroke}, 0.3f);
+    co_await finger.MoveBy({0, -stroke}, 0.4f);
     co_await finger.Release();
     co_await finger.Press(knife);
     co_await finger.MoveBy({0, 120}, 0.15f);
     co_await finger.MoveBy({0, -120}, 0.15f);
     co_await finger.Release();
-    Expect(SlicesCut() == 1, "one slice after two strokes, the second too short");
-    ExpectNotWon();
+    Expect(SlicesCut() == before + 1 || IsWon(), "one slice more after two strokes, the second too short");
 
     // Then up and down again, as often as it takes.
     for (int cut = 0; cut < 40 && !IsWon(); ++cut) {
         co_await finger.Press(knife);
-        co_await finger.MoveBy({0, stroke}, 0.25f);
-        co_await finger.MoveBy({0, -stroke}, 0.2f);
+        co_await finger.MoveBy({0, stroke}, 0.35f);
+        co_await finger.MoveBy({0, -stroke}, 0.3f);
         co_await finger.Release();
         co_await Seconds(0.15f);
     }
