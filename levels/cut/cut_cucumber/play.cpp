@@ -13,8 +13,24 @@ int SlicesCut()
     return count;
 }
 
-/// Enough to take the knife from wherever it is to the board, or to the top.
+/// Enough to take the knife from wherever it is to the board, or to the top. Where it goes, it goes by the way the
+/// finger has come since its press.
 constexpr float stroke = 1500;
+
+/// Lifts the knife to the top and lets it go there.
+Routine Lift(const Seen& knife)
+{
+    co_await finger.Press(knife);
+    co_await finger.MoveBy({0, stroke}, 0.3f);
+    co_await finger.Release();
+}
+
+/// Pulls the knife down to the board.
+Routine Chop(const Seen& knife)
+{
+    co_await finger.Press(knife);
+    co_await finger.MoveBy({0, -stroke}, 0.3f);
+}
 
 } // namespace
 
@@ -24,7 +40,7 @@ PLAYTHROUGH(CutCucumberPage)
     const Seen knife = page["knife"];
     const int before = SlicesCut();
     // A drag beside the knife moves nothing, and neither does a tap on it.
-    co_await finger.Drag(Vec2(200, 2400), Vec2(200, 1400), 0.4f);
+    co_await finger.Drag(Vec2(1250, 500), Vec2(1250, 1300), 0.4f);
     const Vec2 rest = knife.Position();
     co_await finger.Tap(knife);
     co_await finger.Hold(knife, 0.3f);
@@ -33,8 +49,8 @@ PLAYTHROUGH(CutCucumberPage)
     ExpectNotWon();
 
     // A cut, let go at the bottom; then a lift too small to clear the cucumber, and down again, cuts nothing more.
-    co_await finger.Press(knife);
-    co_await finger.MoveBy({0, -stroke}, 0.4f);
+    co_await Lift(knife);
+    co_await Chop(knife);
     co_await finger.Release();
     co_await finger.Press(knife);
     co_await finger.MoveBy({0, 120}, 0.15f);
@@ -42,12 +58,12 @@ PLAYTHROUGH(CutCucumberPage)
     co_await finger.Release();
     Expect(SlicesCut() == before + 1 || IsWon(), "one slice more after two strokes, the second too short");
 
-    // Then up and down again, as often as it takes.
+    // Then up and down again, as often as it takes, with the finger kept on the knife as it comes back up.
     for (int cut = 0; cut < 40 && !IsWon(); ++cut) {
-        co_await finger.Press(knife);
-        co_await finger.MoveBy({0, stroke}, 0.35f);
-        co_await finger.MoveBy({0, -stroke}, 0.3f);
+        co_await Lift(knife);
+        co_await Chop(knife);
+        co_await finger.MoveBy({0, stroke / 2}, 0.25f);
         co_await finger.Release();
-        co_await Seconds(0.15f);
+        co_await Seconds(0.1f);
     }
 }
