@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "tools/playtest/play/Play.h"
@@ -140,18 +141,30 @@ Routine FarmOn()
     constexpr int basketSize = 5;
     const Seen fields[] = {page["field1"], page["field2"]};
     // What was dragged up to the screen's edges is brought back to the middle of the farm first, since what it gives
-    // comes out beside it.
+    // comes out beside it, and what was left on top of another is set apart: whatever is dropped on the one would fall
+    // on the other.
     const Rect middle{{200, 900}, {1240, 2500}};
     const Vec2 spots[] = {{400, 1300}, {1040, 1300}, {400, 2100}, {1040, 2100}};
-    int nextSpot = 0;
-    for (const char* name : {"field1", "field2", "well", "pig"}) {
-        const Seen thing = page[name];
-        if (middle.Contains(thing.Position()))
-            continue;
-        if (!thing.Grip())
-            co_await Uncover(thing);
-        if (thing.Grip())
-            co_await finger.Carry(thing, spots[nextSpot++]);
+    const std::array<Seen, 4> fixtures = {fields[0], fields[1], page["well"], page["pig"]};
+    constexpr float apart = 450;
+    const auto isFree = [&](Vec2 spot, Seen mover) {
+        return std::ranges::none_of(fixtures, [&](Seen other) {
+            return other != mover && (Distance(other.Position(), spot) < apart || other.Bounds().Contains(spot));
+        });
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Seen& thing : fixtures) {
+            if (middle.Contains(thing.Position()) && isFree(thing.Position(), thing))
+                continue;
+            const auto spot = std::ranges::find_if(spots, [&](Vec2 spot) { return isFree(spot, thing); });
+            if (spot == std::end(spots))
+                continue;
+            if (!thing.Grip())
+                co_await Uncover(thing);
+            if (thing.Grip())
+                co_await finger.Carry(thing, *spot);
+            co_await Seconds(0.5f);
+        }
     }
     for (int step = 0; step < 200 && !IsWon(); ++step) {
         co_await Seconds(0.5f);
