@@ -7,6 +7,8 @@ using namespace playtest;
 PLAYTHROUGH(UICalculatorPage)
 {
     const Seen loose = page["chipNode"], spring = page["calculater/spine_e"];
+    // A "=" key that has sprung out is out of sight until it lands.
+    co_await Until([&] { return !spring.IsShown(); });
     std::map<std::string, Seen> keys;
     for (const Seen& key : page.With("Key_CalculaterController"))
         keys[key.Name()] = key;
@@ -33,11 +35,13 @@ PLAYTHROUGH(UICalculatorPage)
         ExpectNotWon();
     }
 
-    // Keys that were put in, even in a wrong place, are taken out and home; the "=" is put back once it has landed.
-    for (int round = 0; round < 4 && !IsWon(); ++round)
+    // Keys that were put in, even in a wrong place, are taken out and home; the "=" is put back once it has landed. A
+    // key that lies under another waits for a later round, when the one on top has gone home.
+    for (int round = 0; round < 6 && !IsWon(); ++round)
         for (const char* name : {"k7", "k5", "plus", "k0", "e"}) {
             co_await Until([&] { return equals.IsShown(); });
-            if (!IsWon() && keys.at(name).Parent() != slotOf(name))
+            const Seen key = keys.at(name);
+            if (!IsWon() && key.Parent() != slotOf(name) && key.Grip())
                 co_await putBack(name);
             co_await Seconds(0.3f);
         }
