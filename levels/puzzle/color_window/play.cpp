@@ -19,25 +19,33 @@ bool IsPlaced(Seen pane)
 PLAYTHROUGH(ColorWindowPage)
 {
     const Seen rack = page["Scroll View/Viewport/Content"];
-    // The first pane tried on the place of the one beside it goes back to its slot.
-    const Seen first = rack.Children()[0].Children()[0], second = rack.Children()[1].Children()[0];
-    co_await finger.Carry(first, PlaceOf(second));
-    co_await Seconds(0.5f);
-    Expect(!IsPlaced(first), "a pane not to go into another's place");
-    ExpectNotWon();
+    const auto shownPanes = [&rack] {
+        std::vector<Seen> shown;
+        for (const Seen& slot : rack.Children())
+            for (const Seen& pane : slot.Children("Pane"))
+                if (pane.Grip())
+                    shown.push_back(pane);
+        return shown;
+    };
+
+    // A pane that shows in the rack, tried on the place of another, goes back to its slot.
+    if (const std::vector<Seen> shown = shownPanes(); shown.size() >= 2) {
+        co_await finger.Carry(shown[0], PlaceOf(shown[1]));
+        co_await Seconds(0.5f);
+        Expect(!IsPlaced(shown[0]), "a pane not to go into another's place");
+        ExpectNotWon();
+    } else {
+        Expect(!IsUntouched(), "two panes to show in the rack");
+    }
 
     // Then each pane that shows in the rack goes into its place, until the rack is empty.
     for (int tries = 0; tries < 40 && !IsWon(); ++tries) {
-        std::optional<Seen> next;
-        for (const Seen& slot : rack.Children())
-            for (const Seen& pane : slot.Children("Pane"))
-                if (!next && pane.Grip())
-                    next = pane;
-        if (!next) {
+        const std::vector<Seen> shown = shownPanes();
+        if (shown.empty()) {
             co_await Seconds(0.5f);
             continue;
         }
-        co_await finger.Carry(*next, PlaceOf(*next));
+        co_await finger.Carry(shown[0], PlaceOf(shown[0]));
         co_await Seconds(0.4f);
     }
 }

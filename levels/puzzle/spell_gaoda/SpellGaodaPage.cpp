@@ -161,7 +161,11 @@ void GaodaPieceController::OnColliderDrag(const PointerEvent& event)
 void GaodaPieceController::OnUpdate()
 {
     if (!isFall) {
-        if (std::abs(mr->material.Float("_MoveX")) >= mostBend || mr->material.Float("_MoveY") <= -mostBend) {
+        // Only the finger snaps a part: one let go at the limit, still springing back, stays on the sprue, where
+        // snapping would leave it loose without the release that sends it aside.
+        const bool atLimit =
+            std::abs(mr->material.Float("_MoveX")) >= mostBend || mr->material.Float("_MoveY") <= -mostBend;
+        if (isDown && atLimit) {
             timer += Time::Delta();
             if (timer > snapSeconds)
                 SnapOff();

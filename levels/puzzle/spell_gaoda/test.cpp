@@ -54,5 +54,27 @@ TEST(SpellGaoda, APartDraggedToAnEdgeStaysInReach)
     }
 }
 
+// Let go about the moment it would snap, a part either stays on the sprue or has snapped in the hand and gone
+// aside; none is left loose in view, where it would never go aside and the rest would never come back.
+TEST(SpellGaoda, APartLetGoAtTheLimitIsNeverLeftLoose)
+{
+    for (int frames = 8; frames <= 20; ++frames) {
+        Session session(1, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
+        session.Enter("SpellGaodaPage");
+        page = Seen(session.Levels().GetCurrentLevel()->node);
+        const Seen head = page["board/头"];
+        const float hold = float(frames) / 60;
+        RoutineHandle script = session.Start([](Seen part, float seconds) -> Routine {
+            co_await finger.Press(part);
+            co_await finger.MoveBy({90, 0});
+            co_await Seconds(seconds);
+            co_await finger.Release();
+        }(head, hold));
+        session.RunUntil([&] { return !script.IsRunning(); }, 5);
+        session.RunSeconds(1);
+        EXPECT_TRUE(page.Find("board/头") || !head.Grip()) << "let go after " << hold << " s, the head lies loose";
+    }
+}
+
 } // namespace
 } // namespace playtest
