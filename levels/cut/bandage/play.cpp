@@ -14,7 +14,8 @@ std::vector<Seen> BandagesOn()
     return on;
 }
 
-/// Grabs a bandage near its right or upper end and pulls that end over towards the other, by a share of its length.
+/// Grabs a bandage near its right or upper end and pulls that end over towards the other, by a share of its length;
+/// a negative share pulls it outwards.
 Routine Peel(Seen bandage, float share)
 {
     const Rect box = bandage.Bounds();
@@ -29,12 +30,15 @@ Routine Peel(Seen bandage, float share)
 
 PLAYTHROUGH(UIBandagePage)
 {
-    // Pulled only halfway and let go, a bandage stays on.
+    // Its end pulled outwards, away from the rest of it, a bandage does not peel.
     const std::vector<Seen> before = BandagesOn();
     Expect(!before.empty(), "a bandage is on");
-    co_await Peel(before.front(), 0.4f);
+    const Seen bandage = before.front();
+    const float face = bandage["mainImage"].FillAmount();
+    co_await Peel(bandage, -0.6f);
     ExpectNotWon();
-    Expect(BandagesOn().size() == before.size(), "a bandage peeled halfway stays on");
+    Expect(BandagesOn().size() == before.size() && bandage["mainImage"].FillAmount() == face,
+           "a bandage pulled outwards stays as it was");
 
     // Each is pulled right across, until none is left.
     for (int pull = 0; pull < 8 && !BandagesOn().empty(); ++pull)
