@@ -2,6 +2,7 @@
 #include "toolkit/rotators/LookAtComponent.h"
 #include "toolkit/rotators/RotateComponent.h"
 #include "toolkit/rotators/STurnAroundComponent.h"
+#include "toolkit/rotators/TapTurn.h"
 #include "toolkit/rotators/TurnAroundComponent.h"
 
 namespace game {
@@ -63,6 +64,41 @@ TEST_F(RotatorTest, ALeverPointsAtTheFingerInBoundedSteps)
     for (const auto& [pointed, expected] : {std::pair(50, 45), {-50, -45}, {100, 60}}) {
         finger.Drag(wheel->AnchoredPosition(), Around(90 + pointed));
         EXPECT_NEAR(Angle(), expected, 0.01);
+    }
+}
+
+TEST(TapTurnTest, ATileTurnedOftenByFloatsStillReadsWhole)
+{
+    float angle = 0;
+    for (int tap = 0; tap < 4000; ++tap)
+        angle = std::fmod(angle + 90.0001f, 360.f);
+    EXPECT_EQ(TapTurn::WholeDegrees(angle), 0) << angle;
+    EXPECT_EQ(TapTurn::WholeDegrees(359.999f), 0);
+    EXPECT_EQ(TapTurn::WholeDegrees(269.99997f), 270);
+    EXPECT_EQ(TapTurn::WholeDegrees(-90), 270);
+    EXPECT_TRUE(TapTurn::IsUnmirrored({0.9999f, 1.0001f, 1}));
+    EXPECT_FALSE(TapTurn::IsUnmirrored({1, -0.9999f, 1}));
+}
+
+TEST(TapTurnTest, AnglesCountUpwardAndStandRightByTheirPeriod)
+{
+    // The taps after which a piece stands right: a straight one from 90 by halves, a numbered one by wholes.
+    for (const auto& [start, target, period, rightAfter] :
+         {std::tuple(90, 0, 180, std::vector{1, 3, 5, 7}), {0, 270, 360, {3, 7}}, {180, 180, 360, {0, 4}}}) {
+        std::vector<int> found;
+        for (int taps = 0; taps < 8; ++taps)
+            if (TapTurn::StandsAt(start + taps * TapTurn::quarterTurn, target, period))
+                found.push_back(taps);
+        EXPECT_EQ(found, std::vector<int>(rightAfter.begin(), rightAfter.end())) << start << " to " << target;
+    }
+}
+
+TEST_F(RotatorTest, AScrambleNeverStartsSolved)
+{
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::vector<int> steps = TapTurn::Scramble(2, 4);
+        EXPECT_TRUE(std::ranges::any_of(steps, [](int step) { return step != 0; }));
+        EXPECT_TRUE(std::ranges::all_of(steps, [](int step) { return step >= 0 && step < 4; }));
     }
 }
 
