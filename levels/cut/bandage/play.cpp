@@ -37,8 +37,9 @@ PLAYTHROUGH(UIBandagePage)
     const float face = bandage["mainImage"].FillAmount();
     co_await Peel(bandage, -0.6f);
     ExpectNotWon();
-    Expect(BandagesOn().size() == before.size() && bandage["mainImage"].FillAmount() == face,
-           "a bandage pulled outwards stays as it was");
+    // Grabbed at its other end than before, it may have been laid flat again.
+    Expect(BandagesOn().size() == before.size() && bandage["mainImage"].FillAmount() >= face,
+           "a bandage pulled outwards peels no further");
 
     // Each is pulled right across, until none is left.
     for (int pull = 0; pull < 8 && !BandagesOn().empty(); ++pull)
