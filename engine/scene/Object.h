@@ -37,6 +37,10 @@ public:
     ObjectId Id() const { return id; }
     /// Stops the tweens that have this object as their target, where they are and without their completion.
     void KillTweens();
+    /// Holds the tweens that have this object as their target where they are, until ResumeTweens; tweens made later
+    /// run.
+    void PauseTweens();
+    void ResumeTweens();
     bool IsTweening() const;
 
 protected:

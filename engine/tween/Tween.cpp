@@ -178,11 +178,31 @@ Tween Changed(const Tween& tween, Ref<RunningTween> running, Change change)
 
 } // namespace
 
-void Object::KillTweens()
+namespace {
+
+template <class Change>
+void ChangeTweensOf(const Object* target, Change change)
 {
     for (const auto& tween : TweenRunner::Current().tweens)
-        if (tween && tween->target.Get() == this)
-            tween->Kill();
+        if (tween && tween->target.Get() == target)
+            change(*tween);
+}
+
+} // namespace
+
+void Object::KillTweens()
+{
+    ChangeTweensOf(this, [](RunningTween& tween) { tween.Kill(); });
+}
+
+void Object::PauseTweens()
+{
+    ChangeTweensOf(this, [](RunningTween& tween) { tween.isPaused = true; });
+}
+
+void Object::ResumeTweens()
+{
+    ChangeTweensOf(this, [](RunningTween& tween) { tween.isPaused = false; });
 }
 
 bool Object::IsTweening() const

@@ -44,6 +44,27 @@ FoldLine FoldLine::Between(Ref<Node> sheet, Vec2 anchor, Vec2 pull)
     return {k, unit.y - k * unit.x};
 }
 
+void FoldBetween(Ref<Image> sheet, Vec2 anchor, Vec2 pull)
+{
+    const FoldLine line = FoldLine::Between(sheet->node, anchor, pull);
+    sheet->material.Set("_K", line.k);
+    sheet->material.Set("_B", line.b);
+    sheet->material.Set("_NeedReverse", anchor.y);
+}
+
+Routine FoldTowards(Ref<Image> sheet, std::optional<float> k, float b, float rate)
+{
+    const float k0 = sheet->material.Float("_K");
+    const float b0 = sheet->material.Float("_B");
+    for (float t = 0; t < 1;) {
+        t += Time::Delta() * rate;
+        if (k)
+            sheet->material.Set("_K", Mix(k0, *k, std::min(t, 1.f)));
+        sheet->material.Set("_B", Mix(b0, b, std::min(t, 1.f)));
+        co_await NextFrame();
+    }
+}
+
 void FoldPeelSticker::Describe(Fields& fields)
 {
     fields("basicDragDistance", basicDragDistance);
@@ -138,7 +159,7 @@ void FoldPeelSticker::EndPeel()
 {
     rb->type = BodyType::Dynamic;
     canMove = false;
-    Start(resetName, ResetCoroutine());
+    Start(resetName, FoldTowards(image, 0.f, isNeedReverse ? -0.5f : 1.f, resetRate));
 }
 
 void FoldPeelSticker::FollowFinger(Vec2 screenPoint)
@@ -151,19 +172,6 @@ void FoldPeelSticker::ClampToScreen()
 {
     const Vec2 reach = Screen::size / 2.f - screenInset * rt->Size();
     rt->SetAnchoredPosition(Rect{-reach, reach}.Nearest(rt->AnchoredPosition()));
-}
-
-Routine FoldPeelSticker::ResetCoroutine()
-{
-    const float k0 = image->material.Float("_K");
-    const float b0 = image->material.Float("_B");
-    const float flat = isNeedReverse ? -0.5f : 1.f;
-    for (float t = 0; t < 1;) {
-        t += Time::Delta() * resetRate;
-        image->material.Set("_K", Mix(k0, 0.f, std::min(t, 1.f)));
-        image->material.Set("_B", Mix(b0, flat, std::min(t, 1.f)));
-        co_await NextFrame();
-    }
 }
 
 } // namespace game

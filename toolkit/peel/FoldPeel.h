@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics2d/Body2D.h"
 #include "engine/ui/Image.h"
 #include "framework/Framework.h"
@@ -15,6 +17,13 @@ struct FoldLine {
     /// The perpendicular bisector of two world points, with its slope measured in world units.
     static FoldLine Between(Ref<Node> sheet, Vec2 anchor, Vec2 pull);
 };
+
+/// Folds a sheet's picture along the perpendicular bisector of two world points, so that the anchor lands on the pull.
+/// `_NeedReverse` takes the anchor's world height: an anchor below the middle of the screen lifts the side below the
+/// line.
+void FoldBetween(Ref<Image> sheet, Vec2 anchor, Vec2 pull);
+/// Moves the fold line towards `b`, and its slope towards `k` if given, by `rate` shares of the way a second.
+Routine FoldTowards(Ref<Image> sheet, std::optional<float> k, float b, float rate);
 
 /// A sticker that must be peeled before it can be moved: dragging from its edge folds it back along a line that
 /// follows the finger, and past a distance it comes free. The levels' stickers say what a press, a drag and a release
@@ -49,7 +58,6 @@ protected:
     virtual void OnPeelStart() {}
 
     void SetFold(FoldLine line, float needReverse);
-    Routine ResetCoroutine();
 
     Ref<Node> rt;
     Ref<Image> image;

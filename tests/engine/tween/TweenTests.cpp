@@ -53,6 +53,23 @@ TEST_F(Tweens, KillingIsPerTargetAndCallbacksDieWithTheirOwner)
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(Tweens, PausingIsPerTargetAndResumingGoesOnFromThere)
+{
+    const Ref<Node> other = root->AddChild("other");
+    Counted(node->MoveXTo(1, 1).SetEase(Ease::Linear));
+    other->MoveXTo(1, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5f);
+    node->PauseTweens();
+    RunSeconds(1);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+    EXPECT_EQ(other->Position().x, 1);
+    EXPECT_TRUE(node->IsTweening());
+    node->ResumeTweens();
+    RunSeconds(0.5f);
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(Tweens, TimersAndAdditiveTweensLeaveDirectWritesAlone)
 {
     Counted(node->MoveTo(Vec2(), 1).Relative());
