@@ -2,6 +2,7 @@
 
 #include "engine/physics/Sane.h"
 #include "engine/physics3d/World3D.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ Hull Collider3D::Place() const
         const Vec3 scale = glm::abs(node->WorldScale());
         hull = {{Vec3()}, sphere * std::max({scale.x, scale.y, scale.z})};
     } else {
-        hull.points = convex;
+        hull.points = convex.empty() && model ? ModelCorners() : convex;
     }
     for (Vec3& point : hull.points)
         point = node->ToWorld(point + offset);
@@ -70,11 +71,19 @@ Hull Collider3D::Place() const
     return isSane && Length(BoundsOf(hull).Size()) > leastExtent ? hull : Hull();
 }
 
+const std::vector<Vec3>& Collider3D::ModelCorners() const
+{
+    if (std::exchange(cornersOf, model) != model)
+        modelCorners = HullCorners(model->Points()).points;
+    return modelCorners;
+}
+
 void Collider3D::Describe(Fields& fields)
 {
     fields("box", box);
     fields("sphere", sphere);
     fields("convex", convex);
+    fields("model", model);
     fields("offset", offset);
     DescribeSurface(fields);
 }

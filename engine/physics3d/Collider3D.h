@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct Model;
+
 /// The form of a 3D collider, in its node's own units: the first of these that is set. A hollow thing takes several
 /// colliders.
 struct ColliderShape3D {
@@ -14,6 +16,8 @@ struct ColliderShape3D {
     float sphere = 0;
     /// The convex hull of these points.
     std::vector<Vec3> convex;
+    /// The convex hull of a model's vertices, such as the model of a ModelView on the same node.
+    std::shared_ptr<Model> model;
     Vec3 offset;
 
     bool operator==(const ColliderShape3D&) const = default;
@@ -40,8 +44,11 @@ protected:
 
 private:
     Hull Place() const;
+    const std::vector<Vec3>& ModelCorners() const;
 
     mutable ColliderShape3D knownShape;
+    mutable std::shared_ptr<Model> cornersOf;
+    mutable std::vector<Vec3> modelCorners;
     mutable Hull worldHull;
     mutable std::uint32_t shapeVersion = 0;
     mutable std::uint32_t placedVersion = 0;

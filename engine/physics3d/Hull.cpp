@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/physics3d/SolverMath.h"
 
@@ -15,6 +16,23 @@ void AddPoints(btConvexHullShape& shape, const Hull& hull, Vec3 shift)
 }
 
 } // namespace
+
+Corners HullCorners(const std::vector<Vec3>& points, float inset)
+{
+    // No face comes nearer the middle than half its distance.
+    constexpr float mostInset = 0.5f;
+    if (points.size() < 4)
+        return {points};
+    btConvexHullComputer computer;
+    const float done = computer.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), inset, mostInset);
+    // A flat set encloses nothing to move in, and 3 faces or fewer are no solid.
+    if (done < 0 || computer.faces.size() < 4)
+        return {points};
+    Corners corners{{}, inset > 0 ? done : 0};
+    for (int i = 0; i < computer.vertices.size(); ++i)
+        corners.points.push_back(FromBullet(computer.vertices[i]));
+    return corners;
+}
 
 Approach<Vec3> Closest(const Hull& a, const Hull& b, Vec3 travel)
 {

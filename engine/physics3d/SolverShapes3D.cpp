@@ -11,6 +11,7 @@ namespace {
 
 /// The solver rounds off corners by this much, and nothing is thinner than twice this.
 constexpr float skin = 0.005f;
+constexpr float leastInset = skin / 10;
 constexpr float bareGyration = 1;
 constexpr float leastGyration = 0.02f;
 
@@ -26,11 +27,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider3D& collider, Vec3 mid
         const Vec3 half = Sane(glm::abs(collider.box * collider.node->WorldScale())) / 2.f;
         shape = std::make_unique<btBoxShape>(ToBullet(glm::max(half, skin)));
     } else {
-        auto points = std::make_unique<btConvexHullShape>();
+        // The solver's rounding lies outside a hull, so its faces are moved in by as much.
+        std::vector<Vec3> local;
         for (Vec3 point : hull.points)
-            points->addPoint(ToBullet(glm::conjugate(collider.node->Rotation()) * (point - middle)), false);
+            local.push_back(glm::conjugate(collider.node->Rotation()) * (point - middle));
+        const Corners inner = HullCorners(local, skin);
+        auto points = std::make_unique<btConvexHullShape>();
+        for (Vec3 point : inner.points)
+            points->addPoint(ToBullet(point), false);
         points->recalcLocalAabb();
-        shape = std::move(points);
+        points->setMargin(inner.inset > leastInset ? inner.inset : skin);
+        return points;
     }
     shape->setMargin(skin);
     return shape;

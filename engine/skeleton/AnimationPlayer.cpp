@@ -16,8 +16,14 @@ int Passes(const TrackEntry& entry, float at, float time)
 
 BonePose Blend(const BonePose& from, const BonePose& to, float share)
 {
-    return {Mix(from.shift, to.shift, share), to.angle + DeltaAngle(to.angle, from.angle) * (1 - share),
-            Mix(from.scale, to.scale, share), Mix(from.color, to.color, share), to.sprite};
+    const auto turn = [&](float was, float is) { return is + DeltaAngle(is, was) * (1 - share); };
+    return {Mix(from.shift, to.shift, share),
+            turn(from.angle, to.angle),
+            Mix(from.scale, to.scale, share),
+            Mix(from.color, to.color, share),
+            to.sprite,
+            Mix(from.shiftZ, to.shiftZ, share),
+            {turn(from.tilt.x, to.tilt.x), turn(from.tilt.y, to.tilt.y)}};
 }
 
 } // namespace

@@ -22,7 +22,7 @@ void Animator::OnAssemble()
     targets.clear();
     for (const Rig::Bone& bone : LoadedRig().bones) {
         const Ref<Node> moved = node->Find(bone.name);
-        targets.push_back({moved, moved->AnchoredPosition(), moved->Angle(Space::Local), moved->Scale()});
+        targets.push_back({moved, moved->Position(Space::Anchored), moved->Angles(Space::Local), moved->Scale()});
     }
     if (!animation.empty() && !Current())
         Play(animation, loops);
@@ -52,8 +52,13 @@ void Animator::Show(const Target& target, const BonePose& pose, Curve::Channel c
         return moved.SetX(target.position.x + pose.shift.x, Space::Anchored);
     case Curve::Channel::Y:
         return moved.SetY(target.position.y + pose.shift.y, Space::Anchored);
+    case Curve::Channel::Z:
+        return moved.SetZ(target.position.z + pose.shiftZ, Space::Anchored);
     case Curve::Channel::Angle:
-        return moved.SetAngle(target.angle + pose.angle, Space::Local);
+        return moved.SetAngle(target.angles.z + pose.angle, Space::Local);
+    case Curve::Channel::AngleX:
+    case Curve::Channel::AngleY:
+        return moved.SetAngles(target.angles + Vec3(pose.tilt, pose.angle), Space::Local);
     case Curve::Channel::ScaleX:
     case Curve::Channel::ScaleY:
         return moved.SetScale(target.scale * pose.scale);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Plays a rig's animations on real nodes: each bone's name is a path from its own node.
+/// Plays a rig's animations on real nodes: each bone's name is a path from its own node, and lengths are in its units.
 class Animator : public Component, public AnimationPlayer {
 public:
     /// What it plays from its creation on, if anything.
@@ -24,8 +24,9 @@ private:
     /// A moved node, with its pose at creation.
     struct Target {
         Ref<Node> node;
-        Vec2 position;
-        float angle;
+        /// Anchored, with the local z.
+        Vec3 position;
+        Vec3 angles;
         Vec2 scale;
     };
 

@@ -25,8 +25,8 @@ Rig::Bone DecodeBone(const Data& data, const Rig& rig)
 
 Curve DecodeCurve(const Data& data, const Rig& rig)
 {
-    constexpr std::string_view channels[] = {"x",   "y",     "angle", "scaleX", "scaleY",
-                                             "red", "green", "blue",  "alpha",  "sprite"};
+    constexpr std::string_view channels[] = {"x",    "y",     "angle",  "scaleX", "scaleY", "red",   "green",
+                                             "blue", "alpha", "sprite", "z",      "angleX", "angleY"};
     const int channel = std::ranges::find(channels, data["channel"].AsString()) - channels;
     Curve curve{IndexBelow(data["bone"].AsInt(), rig.bones.size()),
                 static_cast<Curve::Channel>(IndexBelow(channel, std::size(channels)))};
@@ -62,7 +62,8 @@ float Curve::ValueAt(float time) const
 void Curve::Apply(float time, BonePose& pose) const
 {
     float* const targets[] = {&pose.shift.x, &pose.shift.y, &pose.angle,   &pose.scale.x, &pose.scale.y,
-                              &pose.color.r, &pose.color.g, &pose.color.b, &pose.color.a};
+                              &pose.color.r, &pose.color.g, &pose.color.b, &pose.color.a, nullptr,
+                              &pose.shiftZ,  &pose.tilt.x,  &pose.tilt.y};
     if (channel == Channel::Sprite)
         pose.sprite = static_cast<int>(ValueAt(time));
     else

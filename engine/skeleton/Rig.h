@@ -20,11 +20,14 @@ struct BonePose {
     Color color;
     /// An index into the rig's sprites.
     int sprite = noSprite;
+    /// For nodes in space: the shift along z, and the turns about x and y.
+    float shiftZ = 0;
+    Vec2 tilt;
 };
 
 /// One property of one bone over time.
 struct Curve {
-    enum class Channel { X, Y, Angle, ScaleX, ScaleY, Red, Green, Blue, Alpha, Sprite };
+    enum class Channel { X, Y, Angle, ScaleX, ScaleY, Red, Green, Blue, Alpha, Sprite, Z, AngleX, AngleY };
 
     struct Key {
         float time;

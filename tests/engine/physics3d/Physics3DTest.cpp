@@ -1,6 +1,7 @@
 #include "engine/physics3d/Physics3D.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Model.h"
 #include "tests/support/ContactLog.h"
 #include "tests/support/SceneTest.h"
 
@@ -10,6 +11,35 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using ContactLog3D = ContactLog<Contact3D>;
+
+/// A round slice of a log as a model has it, along y: each side a quad of its own, and each cap a fan about its middle.
+ModelPtr Disc(float radius, float thickness, int sides = 16)
+{
+    auto model = std::make_shared<Model>();
+    std::vector<Vec3>& vertices = model->parts.emplace_back().mesh.vertices;
+    for (const float y : {-thickness / 2, thickness / 2}) {
+        vertices.push_back({0, y, 0});
+        for (int side = 0; side < sides; ++side) {
+            const Vec2 a = radius * Direction(360.f * side / sides), b = radius * Direction(360.f * (side + 1) / sides);
+            vertices.insert(vertices.end(), {{a.x, y, a.y}, {b.x, y, b.y}, {a.x, -y, a.y}});
+        }
+    }
+    return model;
+}
+
+/// Stays upright whatever it meets, and goes under the first disc that it lands on, as the slices of a sawn log do.
+struct Slice : Component, ContactHandler3D {
+    void OnUpdate() override { node->SetRotation({1, 0, 0, 0}); }
+    void OnCollisionBegin(const Contact3D& contact) override
+    {
+        const Ref<Node> other = contact.body ? contact.body->node : contact.node;
+        if (!isPlaced && other->name == "disc" && !other->IsWithin(node)) {
+            isPlaced = true;
+            node->SetParent(other);
+        }
+    }
+    bool isPlaced = false;
+};
 
 class Physics3DTest : public SceneTest {
 protected:
@@ -147,6 +177,54 @@ TEST_F(Physics3DTest, AShakenJarKeepsItsCandiesAndTheSameSeedGivesTheSameEnd)
         EXPECT_TRUE(std::abs(place.x) < 2 && std::abs(place.z) < 2 && place.y > 0)
             << place.x << " " << place.y << " " << place.z;
     EXPECT_TRUE(places == ShakeJar());
+}
+
+TEST_F(Physics3DTest, AModelGivesTheCornersOfItsHull)
+{
+    AddFloor();
+    const auto disc = AddBox("disc", {0, 2, 0}, {});
+    disc->model = Disc(1, 0.4f);
+    disc->node->Add<Body3D>();
+    RunSeconds(2);
+    EXPECT_EQ(disc->WorldHull().points.size(), 32u);
+    EXPECT_NEAR(disc->node->Position().y, 0.2f, 0.002f);
+    EXPECT_NEAR(Physics3D::CastRay({{0, 10, 0.9f}, {0, -1, 0}})->point.y, 0.4f, 0.01f);
+}
+
+// Slices cut off one after another fall tumbling, are set upright in every frame, and each goes under the slice that it
+// lands on while both may still be falling. Frozen, they move with the one below, whether it is tweened or written.
+TEST_F(Physics3DTest, BodiesPutUnderFallingBodiesStackAndAreCarriedOnceFrozen)
+{
+    AddFloor();
+    const ModelPtr model = Disc(1, 0.4f);
+    std::vector<Ref<Body3D>> discs;
+    for (int i = 0; i < 3; ++i) {
+        const auto disc = AddBox("disc", {0.3f * i, 1 + 0.5f * i, 0}, {});
+        disc->model = model;
+        disc->node->Add<Slice>()->isPlaced = i == 0;
+        discs.push_back(disc->node->Add<Body3D>());
+        discs.back()->angularVelocity = {-2, 0, 0};
+        RunSeconds(0.25f);
+    }
+    RunSeconds(3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(discs[i]->node->Position().y, 0.2f + 0.4f * i, 0.002f);
+        EXPECT_EQ(discs[i]->node->Rotation(), Quat(1, 0, 0, 0));
+        EXPECT_EQ(discs[i]->node->Parent(), i == 0 ? root : discs[i - 1]->node);
+    }
+
+    const Vec3 above = discs[2]->node->LocalPosition();
+    const Vec3 offset = discs[2]->node->Position() - discs[0]->node->Position();
+    for (const auto& disc : discs)
+        disc->FreezeAll();
+    discs[0]->node->MoveXTo(2, 0.3f);
+    RunSeconds(1);
+    discs[1]->node->SetZ(discs[1]->node->Position().z + 0.5f);
+    RunSeconds(1);
+    EXPECT_EQ(discs[0]->node->Position().x, 2);
+    EXPECT_NEAR(Length(discs[2]->node->Position() - discs[0]->node->Position() - offset - Vec3(0, 0, 0.5f)), 0, 1e-4f);
+    EXPECT_EQ(discs[2]->node->LocalPosition(), above);
 }
 
 TEST_F(Physics3DTest, ATweenedKinematicBodyImpartsItsVelocity)

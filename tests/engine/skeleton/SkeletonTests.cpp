@@ -1,3 +1,6 @@
+#include "engine/core/Screen.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/skeleton/Skeleton.h"
@@ -98,6 +101,40 @@ TEST_F(Skeletons, AnAnimatorMovesNodesOnUnscaledTimeAndThenLetsGo)
     arm->SetX(0);
     RunFrames(1);
     EXPECT_EQ(arm->Position().x, 0);
+}
+
+// A camera that swings round to look at a box from the side, and a ray through the point where the box is seen.
+TEST_F(Skeletons, AnAnimatorSwingsACameraRoundInSpace)
+{
+    const Ref<Node> eye = root->AddChild("eye", false);
+    eye->SetPosition({0, 0, -10});
+    const Ref<Camera> camera = eye->Add<Camera>();
+    camera->fieldOfView = 40;
+    const auto swing = [](Curve::Channel channel, float to) {
+        return Curve{0, channel, {{0, 0, Ease::Linear}, {1, to, Ease::InOutSine}}};
+    };
+    const Ref<Animator> animator = eye->Add<Animator>();
+    animator->rig = std::make_shared<Rig>(
+        Rig{.bones = {{"."}},
+            .animations = {{"Start",
+                            1,
+                            {swing(Curve::Channel::X, 10), swing(Curve::Channel::Z, 10),
+                             swing(Curve::Channel::AngleY, -90), swing(Curve::Channel::AngleX, 20)}}}});
+    const Ref<Node> box = root->AddChild("box");
+    box->Add<Collider3D>()->box = {1, 1, 1};
+    box->SetPosition({0, 0, 2});
+    eye->SetActive(true);
+    animator->Play("Start");
+    RunSeconds(1.1f);
+    EXPECT_NEAR(Length(eye->Position() - Vec3(10, 0, 0)), 0, 1e-5f);
+    EXPECT_NEAR(Length(eye->Forward() - Vec3(-std::cos(Radians(20.f)), -std::sin(Radians(20.f)), 0)), 0, 1e-5f);
+
+    const Vec2 seen = camera->WorldToScreen(box->Position());
+    EXPECT_GT(seen.x, Screen::size.x / 2) << "z runs to the right";
+    EXPECT_EQ(Physics3D::CastRay(camera->ScreenRay(seen))->node, box);
+    box->SetZ(-2);
+    EXPECT_FALSE(Physics3D::CastRay(camera->ScreenRay(seen)));
+    EXPECT_EQ(Physics3D::CastRay(camera->ScreenRay(camera->WorldToScreen(box->Position())))->node, box);
 }
 
 } // namespace

@@ -77,6 +77,21 @@ children:
     EXPECT_THAT(pan->Find("egg")->AnchoredPosition() - start, IsAt(50, 0));
 }
 
+TEST_F(PackTest, AnAnimatorInTheWorldShiftsAndTurnsNodesInSpace)
+{
+    Draw(pan);
+    Describe(R"(world: true
+rigs:
+  swing: {animations: {round: {seconds: 1, .z: [0, 300], .angleY: [0, -90], .angleX: [0, 30]}}}
+children:
+  - {name: eye, pos: [0, 0, -1000], Animator: {rig: swing, animation: round}}
+)");
+    const Ref<Node> eye = Open()->Find("eye");
+    RunSeconds(1.1f);
+    EXPECT_NEAR(eye->Position().z, -7, 1e-5f);
+    EXPECT_NEAR(Length(eye->Angles() - Vec3(30, 270, 0)), 0, 1e-3f);
+}
+
 TEST_F(PackTest, AWorldLevelIsInHundredthsAndHasNoRectangles)
 {
     Draw(pan);

@@ -30,7 +30,8 @@ const std::vector<FileKind>& FileKinds();
 struct SectionKind {
     std::string key;
     std::string assetKind;
-    Asset (*compile)(const Yaml& entry, const std::string& path, Names& names);
+    /// `isWorld` for the sections of a world level's template.
+    Asset (*compile)(const Yaml& entry, const std::string& path, Names& names, bool isWorld);
 };
 const std::vector<SectionKind>& SectionKinds();
 

@@ -179,7 +179,7 @@ Data CompilePart(const Yaml& part, Names& names, std::string& bytes)
 
 } // namespace
 
-Asset CompileModel(const Yaml& entry, const std::string& path, Names& names)
+Asset CompileModel(const Yaml& entry, const std::string& path, Names& names, bool)
 {
     Data parts = Data::List();
     std::string bytes;

@@ -108,7 +108,7 @@ double LengthOf(const Yaml& animation)
 
 class RigCompiler {
 public:
-    RigCompiler(const Yaml& source, Names& names) : source(source), names(names) {}
+    RigCompiler(const Yaml& source, Names& names, bool isWorld) : source(source), names(names), isWorld(isWorld) {}
 
     Data Compile()
     {
@@ -235,7 +235,12 @@ private:
         const auto addScale = [&](const char* axis, float rest) {
             add(axis, rest, [&](const Yaml& value) { return value.Number() * rest; });
         };
-        if (name == "x" || name == "y") {
+        if ((name == "z" || name == "angleX" || name == "angleY") && source.Find("bones"))
+            channel.Refuse("'" + name + "' moves nodes in space, in a rig without bones");
+        const float unit = isWorld && !source.Find("bones") ? 1 / unitsPerWorldUnit : 1;
+        if (name == "x" || name == "y" || name == "z") {
+            add(name.c_str(), 0, [&](const Yaml& value) { return value.Number() * unit; });
+        } else if (name == "angleX" || name == "angleY") {
             add(name.c_str(), 0, number);
         } else if (name == "angle") {
             add("angle", bone.angle, [&](const Yaml& value) { return value.Number() + bone.angle; });
@@ -259,6 +264,8 @@ private:
 
     const Yaml& source;
     Names& names;
+    /// The nodes that a rig without bones moves stand in the world, in hundredths of canvas units.
+    bool isWorld;
     std::vector<Bone> bones;
     std::vector<int> drawOrder;
     std::vector<std::string> sprites;
@@ -281,9 +288,9 @@ void IncludeSprites(const Yaml& bones, const Names& names, Point shift, Box& are
 
 } // namespace
 
-Asset CompileRig(const Yaml& source, const std::string& path, Names& names)
+Asset CompileRig(const Yaml& source, const std::string& path, Names& names, bool isWorld)
 {
-    return {source.where, path, "rig", RigCompiler(source, names).Compile()};
+    return {source.where, path, "rig", RigCompiler(source, names, isWorld).Compile()};
 }
 
 SpriteShape RigShape(const Yaml& source, const Names& names)

@@ -51,10 +51,11 @@ Data CompileNode(Plan& plan, Names& names)
 Assets CompileSections(const Yaml& root, Names& names)
 {
     Assets assets;
+    const bool isWorld = root.Find("world") && root.At("world").Bool();
     for (const SectionKind& kind : SectionKinds())
         if (const Yaml* section = root.Find(kind.key))
             for (const Yaml& entry : section->Entries())
-                assets.push_back(kind.compile(entry, names.Define(kind.assetKind, entry.key), names));
+                assets.push_back(kind.compile(entry, names.Define(kind.assetKind, entry.key), names, isWorld));
     return assets;
 }
 
