@@ -1,7 +1,5 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/render/Grid.h"
-
 #include <array>
 #include <map>
 
@@ -16,7 +14,11 @@ Mesh Mesh::Grid(int columns, int rows, Vec2 size)
             mesh.vertices.emplace_back(uv * size, 0);
             mesh.uvs.push_back(uv);
         }
-    mesh.triangles = GridIndices(rows, columns);
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int column = 0; column + 1 < columns; ++column) {
+            const std::uint32_t below = column * rows + row, right = below + rows;
+            mesh.triangles.insert(mesh.triangles.end(), {below, below + 1, right + 1, below, right + 1, right});
+        }
     return mesh;
 }
 

@@ -16,7 +16,8 @@ struct Mesh {
     /// Only a lit surface needs them.
     std::vector<Vec3> normals;
 
-    /// A flat grid from the origin to `size` with the picture stretched over it. Vertices run column by column.
+    /// A flat grid from the origin to `size` with the picture stretched over it. Vertices run column by column; the
+    /// triangles row by row from the bottom, so that rows that a shader folds over those below are drawn in front.
     static Mesh Grid(int columns, int rows, Vec2 size);
     void RecalculateNormals();
     Bounds GetBounds() const;

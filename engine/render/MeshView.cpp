@@ -1,11 +1,21 @@
 #include "engine/render/MeshView.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/render/MeshPainter.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
 
 REGISTER_COMPONENT(MeshView);
+
+void MeshView::FitGrid(int columns, int rows)
+{
+    const Sprite& sprite = *surface.sprite;
+    const Vec2 size = sprite.size * CanvasUnitAt(node);
+    mesh = Mesh::Grid(columns, rows, size);
+    for (Vec3& vertex : mesh.vertices)
+        vertex -= Vec3(sprite.pivot * size, 0);
+}
 
 void MeshView::Draw(Painter& painter) const
 {

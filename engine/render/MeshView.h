@@ -11,6 +11,10 @@ public:
     Mesh mesh;
     Surface surface;
 
+    /// Lays a flat grid of so many points each way over its sprite, at the sprite's size and about its pivot, for a
+    /// shader to bend.
+    void FitGrid(int columns, int rows);
+
     void Draw(Painter& painter) const override;
     bool HasSolids() const override { return surface.lit; }
     void DrawSolids(Painter& painter) const override;

@@ -1,9 +1,6 @@
 #include "levels/puzzle/spell_gaoda/SpellGaodaPage.h"
 
-#include "engine/render/Canvas.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshView.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Skeleton.h"
 #include "toolkit/drag/Reach.h"
@@ -82,12 +79,7 @@ void GaodaPieceController::OnCreate()
     originalPos = node->Position();
     originalZ = originalPos.z;
     // A grid that bends, over the picture, about the gate at the pivot.
-    const Sprite& sprite = *mr->surface.sprite;
-    const Vec2 size = sprite.size * CanvasUnitAt(node);
-    Mesh grid = Mesh::Grid(gridColumns, gridRows, size);
-    for (Vec3& vertex : grid.vertices)
-        vertex -= Vec3(sprite.pivot * size, 0);
-    mr->mesh = std::move(grid);
+    mr->FitGrid(gridColumns, gridRows);
 }
 
 Ref<GaodaPieceController> GaodaPieceController::Head()

@@ -64,5 +64,27 @@ TEST_F(MeshTest, RewrittenVerticesShowAndSlantingEdgesAreSmooth)
     EXPECT_GT(greysAlong(750), 10);
 }
 
+TEST_F(MeshTest, RowsThatAShaderFoldsOverThoseBelowAreDrawnInFront)
+{
+    // The upper half of a grid of three columns, folded down and slanting aside, so over the next column too.
+    const auto view = canvas->AddChild("sheet")->Add<MeshView>();
+    view->mesh = Mesh::Grid(4, 3, {600, 400});
+    for (Vec3& vertex : view->mesh.vertices)
+        vertex -= Vec3(300, 200, 0);
+    view->surface.color = white;
+    view->material.shader = std::make_shared<Shader>(Shader{R"(
+#ifdef VERTEX
+vec3 Deform(vec3 position, vec2 uv) { return uv.y > 0.5 ? vec3(position.x + 100.0, -position.y, 0.0) : position; }
+#endif
+#ifdef FRAGMENT
+vec4 Shade(vec2 uv) { return uv.y > 0.5 ? vec4(1.0, 0.0, 0.0, 1.0) : vec4(0.0, 1.0, 0.0, 1.0); }
+#endif
+)"});
+    Shoot();
+    EXPECT_THAT(At(-150, -100), Looks(red));
+    EXPECT_THAT(At(-80, -100), Looks(red)) << "the first column's fold lies under the second column";
+    EXPECT_THAT(At(-150, 100), Looks(black));
+}
+
 } // namespace
 } // namespace engine
