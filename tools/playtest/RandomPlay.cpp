@@ -234,14 +234,18 @@ void HandOver(Session& session)
     play(secondFinger.Release());
     ILevelSystem& levels = Session::Levels();
     Vec2 cardWas{-1};
-    for (const double end = Time::RealNow() + mostSeconds; !IsWon(); session.RunSeconds(lookSeconds)) {
+    for (const double end = Time::RealNow() + mostSeconds;; session.RunSeconds(lookSeconds)) {
         if (Time::RealNow() >= end)
             throw Failure(fmt::format("random play left {} over the level", session.TopPanel()));
+        // A video covers the whole screen and is closed even over a won level, as nothing could be left without that.
+        const Ref<Node> video = Shown("BuiltInVideo");
+        if (!video && IsWon())
+            return;
         const Ref<Node> hint = Shown("TipsPanel");
         const Ref<Node> card = hint ? hint->Find("Card") : nullptr;
         const Vec2 cardAt = card ? Seen(card).Position() : Vec2(-1);
         const bool isCardStill = std::exchange(cardWas, cardAt) == cardAt;
-        if (const Ref<Node> video = Shown("BuiltInVideo")) {
+        if (video) {
             // Once it has been seen it can be closed; before that it can be skipped.
             const Ref<Node> close = video->Find("BtnClose");
             const Ref<Node> button = close && close->IsActiveInTree() ? close : video->Find("BtnSkip");

@@ -27,8 +27,8 @@ private:
 bool PlayAtRandom(Session& session, std::uint64_t seed, float seconds);
 
 /// Lifts both fingers and closes, as a player would, whatever random play left over the level: a video, the pause
-/// panel, the skip window, the hint card. Throws a Failure when something cannot be closed. A won level is left as it
-/// is.
+/// panel, the skip window, the hint card. Throws a Failure when something cannot be closed. Of a won level only a
+/// video is closed, which covers the screen and would keep the player from leaving.
 void HandOver(Session& session);
 
 } // namespace playtest

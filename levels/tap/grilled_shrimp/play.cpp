@@ -36,8 +36,9 @@ PLAYTHROUGH(GrilledShrimpPage)
     // Tapping raw shrimps does nothing, and shrimps left alone burn; the spatula keeps scraping them away, the first
     // one made included, so that the pan never clogs: a stalled spatula would leave all seven burnt.
     co_await Seconds(3.5f);
+    // A shrimp may be scraped away while the others are being tapped.
     for (const Seen& shrimp : InPan())
-        if (const auto grip = shrimp.Grip())
+        if (const auto grip = shrimp ? shrimp.Grip() : std::nullopt)
             co_await finger.Tap(*grip);
     co_await Seconds(14);
     ExpectNotWon();

@@ -7,7 +7,9 @@ PLAYTHROUGH(LivingroomSearchPage)
     // The sofa's back hides nothing, and the phone behind the books cannot be taken while they are in the way.
     co_await finger.Tap(page.PointAt(0, 0));
     co_await Seconds(1);
-    if (const std::optional<Vec2> peek = page["phone"].Grip())
+    // Random play may already have found the phone, and then it is on the board rather than behind the books.
+    const Seen phone = page.Find("phone");
+    if (const std::optional<Vec2> peek = phone ? phone.Grip() : std::nullopt)
         co_await finger.Tap(*peek);
     co_await Seconds(0.5f);
     ExpectNotWon();
@@ -16,8 +18,7 @@ PLAYTHROUGH(LivingroomSearchPage)
     const Seen books = page["Books"];
     const Seen photo = page["Photo"];
     const Seen corner = page["Carpet/carpet-corner"];
-    const Seen phone = page["phone"];
-    if (books.Bounds().min.x < phone.Centre().x + phone.Bounds().Size().x / 4)
+    if (phone && books.Bounds().min.x < phone.Centre().x + phone.Bounds().Size().x / 4)
         co_await finger.Tap(books);
     co_await Seconds(0.3f);
     if (std::abs(photo.Angle()) < 10)

@@ -8,10 +8,20 @@
 namespace playtest {
 namespace {
 
-enum class Flaw { None, CannotBeWon, WinsByItself, WinsByMistake, MissesAClip, KeepsGravity, LeavesANode, Throws };
+enum class Flaw {
+    None,
+    CannotBeWon,
+    WinsByItself,
+    WinsByMistake,
+    MissesAClip,
+    KeepsGravity,
+    LeavesANode,
+    Throws,
+    WinsUnderAVideo
+};
 Flaw flaw = Flaw::None;
 
-/// A tap on the right half wins, unless the level has a flaw.
+/// A tap on the right half wins, unless the level has a flaw; one flaw wins only while a video covers the level.
 class SamplePage : public UILevel, public ClickHandler {
     void OnStart() override
     {
@@ -23,12 +33,19 @@ class SamplePage : public UILevel, public ClickHandler {
             UI().MainCanvas()->AddChild("stray");
     }
 
+    void OnUpdate() override
+    {
+        if (flaw == Flaw::WinsUnderAVideo && !IsWin && Scene::Current().Root()->Find("BuiltInVideo"))
+            Win();
+    }
+
     void OnPointerClick(const PointerEvent& event) override
     {
         Audio().PlayEFF(flaw == Flaw::MissesAClip ? "no such clip" : "ding");
         if (flaw == Flaw::Throws)
             node->Find("nobody")->Destroy();
-        if (flaw == Flaw::WinsByMistake || (flaw != Flaw::CannotBeWon && event.position.x > Screen::width / 2))
+        const bool isWinnable = flaw != Flaw::CannotBeWon && flaw != Flaw::WinsUnderAVideo;
+        if (flaw == Flaw::WinsByMistake || (isWinnable && event.position.x > Screen::width / 2))
             Win();
     }
 };
@@ -100,6 +117,21 @@ TEST(RandomPlay, NeverLeavesNorBuysTheWinAndHandsOverTheLevelBare)
         EXPECT_TRUE(Session::Levels().IsInGameLevel());
         EXPECT_FALSE(finger.IsDown() || secondFinger.IsDown());
     }
+}
+
+TEST(RandomPlay, ClosesAVideoThatItLeftOverAWonLevel)
+{
+    SetLogThreshold(LogLevel::Error);
+    flaw = Flaw::WinsUnderAVideo;
+    SampleLevel level;
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        Session session(seed, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER, .extraAssets = &level});
+        session.Enter("SamplePage");
+        wins += PlayAtRandom(session, seed, 60);
+        EXPECT_FALSE(Scene::Current().Root()->Find("BuiltInVideo")) << "seed " << seed;
+    }
+    EXPECT_GT(wins, 0);
 }
 
 } // namespace
