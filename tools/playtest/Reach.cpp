@@ -25,6 +25,7 @@ constexpr float smallShare = 0.8f;
 const std::map<std::string, std::string, std::less<>> departures{
     {"SpellGaodaPage", "a freed part waits out of view until the sprue is empty"},
     {"TearTicketPage", "a stub torn off falls away, done with"},
+    {"UIBandagePage", "a bandage peeled off flies away, done with"},
 };
 /// How far past an edge a drag goes on, as a mouse held down may.
 constexpr float beyond = 300;
