@@ -6,10 +6,20 @@ using namespace playtest;
 
 namespace {
 
+constexpr float raisedTooth = 120;
+
+std::vector<Seen> Teeth()
+{
+    return page["down"].Children("tooth");
+}
+
+/// The teeth stand up when the jaw comes to rest; a pressed one sinks, but not all five while the mouth stays open.
 bool IsMouthOpen()
 {
-    const Seen tooth = page["down"].Children("tooth").front();
-    return tooth.Grip().has_value() && tooth.Bounds().Size().y > 120;
+    for (const Seen& tooth : Teeth())
+        if (tooth.Grip().has_value() && tooth.Bounds().Size().y > raisedTooth)
+            return true;
+    return false;
 }
 
 /// Watches the sign until the crocodile has opened wide, and notes the picture of each lamp while it is bright.
@@ -30,24 +40,51 @@ Routine WatchTheLamps(std::map<int, std::string>& seen)
 Seen ToothFor(const std::string& lampPicture)
 {
     const std::string mark = "badge" + lampPicture.substr(3, 1);
-    for (const Seen& tooth : page["down"].Children("tooth"))
+    for (const Seen& tooth : Teeth())
         if (tooth["mark"].PictureName() == mark)
             return tooth;
     Expect(false, "a tooth for every number");
     return {};
 }
 
+/// Presses one tooth until the crocodile bites: the same number is never right twice in a row, so a second press is
+/// wrong if the first was not. When the first was the last one wanted, that is the win.
+Routine MakeItBite(const Seen& tooth)
+{
+    for (int press = 0; press < 2 && IsMouthOpen() && !IsWon(); ++press) {
+        co_await finger.Tap(tooth);
+        co_await Seconds(0.4f);
+    }
+}
+
 } // namespace
 
 PLAYTHROUGH(UICrocodilePage)
 {
-    // The lamps may have begun before the eyes were on them; a tooth seen lit later than first is wrong to start with.
     std::map<int, std::string> seen;
-    co_await WatchTheLamps(seen);
-    Expect(!seen.empty() && seen.rbegin()->first > 0, "some lamp seen after the first");
-    co_await finger.Tap(ToothFor(seen.rbegin()->second));
-    co_await Seconds(0.4f);
-    ExpectNotWon();
+    if (IsUntouched()) {
+        // The lamps may have begun before the eyes were on them; a tooth seen lit later than first is wrong to start
+        // with.
+        co_await WatchTheLamps(seen);
+        Expect(!seen.empty() && seen.rbegin()->first > 0, "some lamp seen after the first");
+        co_await finger.Tap(ToothFor(seen.rbegin()->second));
+        co_await Seconds(0.4f);
+        ExpectNotWon();
+    } else {
+        // Whatever was left, the order may have been shown only in part or some teeth pressed already: the eyes wait
+        // for the mouth to open and make it bite unless the whole order was seen from its start.
+        co_await WatchTheLamps(seen);
+        if (seen.size() == 5) {
+            for (const auto& [place, lamp] : seen) {
+                co_await finger.Tap(ToothFor(lamp));
+                co_await Seconds(0.35f);
+            }
+            co_return;
+        }
+        co_await MakeItBite(Teeth().front());
+        if (IsWon())
+            co_return;
+    }
 
     // The crocodile bites and lights a new order, watched from its start.
     co_await WatchTheLamps(seen);
