@@ -5,12 +5,13 @@ using namespace playtest;
 PLAYTHROUGH(GameConsolePuzzlePage)
 {
     // The cartridge, with its picture, taken for the screen. Lifted again, it must leave the screen's place open. Tried
-    // while the cartridge is loose and the screen's place free and clear: a taken place carries the name of its piece.
+    // while the cartridge is loose and the screen's place free and clear, with no piece lying over any of it, which
+    // would knock the cartridge off again: a taken place carries the name of its piece.
     const Seen cartridge = page["Cartridge"];
     const std::vector<Seen> pieces = page.With("GameConsolePuzzlePieceController");
-    const Vec2 wrongPlace = PlaceNamedFor(page["Screen"]).Position();
+    const Rect wrongPlace = PlaceNamedFor(page["Screen"]).Bounds();
     const bool isClear = std::ranges::none_of(
-        pieces, [&](const Seen& piece) { return piece != cartridge && piece.Bounds().Contains(wrongPlace); });
+        pieces, [&](const Seen& piece) { return piece != cartridge && piece.Bounds().Overlaps(wrongPlace); });
     if (isClear && PlaceNamedFor(page["Screen"]).Name() == "Screen" &&
         Distance(cartridge.Position(), PlaceNamedFor(cartridge).Position()) > 2) {
         co_await finger.Carry(cartridge, PlaceNamedFor(page["Screen"]));

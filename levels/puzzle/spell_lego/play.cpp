@@ -61,20 +61,74 @@ std::string ColourOf(Seen brick)
     return colour;
 }
 
+/// The layers of the house, from the bottom up.
+int LayerOf(const std::string& colour)
+{
+    static const std::vector<std::string> layers{"red", "white", "blue", "orange"};
+    return static_cast<int>(std::ranges::find(layers, colour) - layers.begin());
+}
+
+bool IsOnMark(Seen brick, const Seen& mark)
+{
+    return Distance(brick.Position(), mark.Position()) < 2;
+}
+
+/// Whether a mark of a lower layer than the brick's is still free, so that the brick cannot stay where it is yet.
+bool IsBelowUnfinished(Seen brick)
+{
+    for (const Seen& mark : page["marks"].Children())
+        if (mark.Name() != "base" && LayerOf(mark.Name()) < LayerOf(ColourOf(brick)) &&
+            std::ranges::none_of(page.With("SpellLegoPieceController"),
+                                 [&](const Seen& other) { return IsOnMark(other, mark); }))
+            return true;
+    return false;
+}
+
 /// A mark of the brick's colour that the brick sits on, or else one that no brick sits on; none when there is none.
 std::optional<Vec2> PlaceFor(Seen brick)
 {
     std::optional<Vec2> free;
     for (const Seen& mark : page["marks"].Children(ColourOf(brick))) {
-        if (Distance(brick.Position(), mark.Position()) < 2)
+        if (IsOnMark(brick, mark))
             return std::nullopt;
-        const bool isTaken = std::ranges::any_of(page.With("SpellLegoPieceController"), [&](const Seen& other) {
-            return Distance(other.Position(), mark.Position()) < 2;
-        });
+        const bool isTaken = std::ranges::any_of(page.With("SpellLegoPieceController"),
+                                                 [&](const Seen& other) { return IsOnMark(other, mark); });
         if (!isTaken && (!free || mark.Position().x < free->x))
             free = mark.Position();
     }
     return free;
+}
+
+/// Takes off the house, top first, each brick that is not on a mark of its colour or stands over a free mark below,
+/// and lays it on the floor beside the house.
+Routine ClearHouse(const std::vector<const char*>& order)
+{
+    const std::vector<Vec2> floor{{1300, 1500}, {140, 1500}};
+    Rect house = page["marks"].Children().at(0).Bounds();
+    for (const Seen& mark : page["marks"].Children())
+        house = {glm::min(house.min, mark.Bounds().min), glm::max(house.max, mark.Bounds().max)};
+    const auto isMisplaced = [&](const Seen& brick) {
+        if (!brick.Bounds().Overlaps(house))
+            return false;
+        const std::vector<Seen> marks = page["marks"].Children(ColourOf(brick));
+        const bool isOnOwn = std::ranges::any_of(marks, [&](const Seen& mark) { return IsOnMark(brick, mark); });
+        return !isOnOwn || IsBelowUnfinished(brick);
+    };
+    for (int laid = 0;; ++laid) {
+        std::vector<Seen> misplaced;
+        for (const char* name : order)
+            if (const Seen brick = page[name]; brick.Grip() && isMisplaced(brick))
+                misplaced.push_back(brick);
+        if (misplaced.empty())
+            co_return;
+        const Seen top = std::ranges::max(misplaced, {}, [](const Seen& brick) { return brick.Position().y; });
+        co_await finger.Press(top);
+        co_await finger.MoveBy({0, pull});
+        co_await finger.Bring(top, floor[laid % floor.size()]);
+        co_await finger.Release();
+        co_await Seconds(0.8f);
+        Expect(laid < 20, "the house to be cleared of misplaced bricks");
+    }
 }
 
 } // namespace
@@ -84,17 +138,19 @@ PLAYTHROUGH(SpellLegoPage)
     // After random play the bricks lie anywhere: each that is not on a mark of its colour is pulled out or picked up
     // and pressed onto a free one, from the bottom of the house up, until the house stands.
     if (!IsUntouched()) {
-        const char* const order[] = {"red1", "red2", "red3", "white1", "white2", "blue1", "orange1"};
-        for (int round = 0; round < 3 && !IsWon(); ++round)
+        const std::vector<const char*> order{"red1", "red2", "red3", "white1", "white2", "blue1", "orange1"};
+        for (int round = 0; round < 3 && !IsWon(); ++round) {
+            co_await ClearHouse(order);
             for (const char* name : order) {
                 const Seen brick = page[name];
-                if (IsWon() || !brick.Grip())
+                if (IsWon() || !brick.Grip() || IsBelowUnfinished(brick))
                     continue;
                 if (const std::optional<Vec2> place = PlaceFor(brick)) {
                     co_await PullOut(brick);
                     co_await PressOn(brick, *place);
                 }
             }
+        }
         co_return;
     }
 
