@@ -17,7 +17,7 @@ std::vector<Seen> Teeth()
 bool IsMouthOpen()
 {
     for (const Seen& tooth : Teeth())
-        if (tooth.Grip().has_value() && tooth.Bounds().Size().y > raisedTooth)
+        if (tooth.Bounds().Size().y > raisedTooth && tooth.Grip().has_value())
             return true;
     return false;
 }
