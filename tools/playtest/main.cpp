@@ -9,6 +9,7 @@
 #include "tools/playtest/Bench.h"
 #include "tools/playtest/Film.h"
 #include "tools/playtest/Journey.h"
+#include "tools/playtest/LongSession.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Solve.h"
 
@@ -26,6 +27,7 @@ constexpr const char* usage =
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
   playtest journey [--data DIR] [--seed S] [--draw]
+  playtest session [--passes N] [--seed S]
 
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
@@ -117,11 +119,18 @@ bool JourneyCommand(const Arguments& arguments)
     return true;
 }
 
+bool SessionCommand(const Arguments& arguments)
+{
+    LongSession(arguments.Integer("--seed", 1, 0), arguments.Integer("--passes", 4, 2));
+    return true;
+}
+
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
-        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand}, {"film", FilmCommand},
-        {"sheet", SheetCommand}, {"open", OpenCommand},   {"bench", BenchCommand},   {"journey", JourneyCommand},
+        {"list", ListCommand},   {"solve", SolveCommand},     {"monkey", MonkeyCommand},
+        {"film", FilmCommand},   {"sheet", SheetCommand},     {"open", OpenCommand},
+        {"bench", BenchCommand}, {"journey", JourneyCommand}, {"session", SessionCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");
