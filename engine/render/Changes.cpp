@@ -122,9 +122,20 @@ public:
     {
         const DrawPiece& a = before.pieces[beforePiece];
         const DrawPiece& b = now.pieces[nowPiece];
-        return beforeHashes[beforePiece] == nowHashes[nowPiece] && a.indexCount == b.indexCount &&
-               SameState(before.batches[a.batch].state, now.batches[b.batch].state) &&
+        return beforeHashes[beforePiece] == nowHashes[nowPiece] && IsAlike(a, b) &&
                SameRun(a.firstIndex, b.firstIndex, a.indexCount);
+    }
+
+    /// In the same state, with as many triangles, which may have moved.
+    bool IsAlike(const DrawPiece& a, const DrawPiece& b) const
+    {
+        return a.indexCount == b.indexCount && SameState(before.batches[a.batch].state, now.batches[b.batch].state);
+    }
+
+    /// Of pieces alike: whether the triangle that starts there is the same in both.
+    bool SameTriangle(const DrawPiece& a, const DrawPiece& b, std::uint32_t offset) const
+    {
+        return SameRun(a.firstIndex + offset, b.firstIndex + offset, 3);
     }
 
 private:
@@ -191,8 +202,8 @@ private:
     const std::vector<std::uint64_t> nowHashes;
 };
 
-/// The pixels of the viewport that a piece may touch.
-PixelRect AreaOf(const DrawList& list, const DrawPiece& piece)
+/// The pixels of the viewport that a run of a piece's triangles may touch.
+PixelRect AreaOf(const DrawList& list, const DrawPiece& piece, std::uint32_t firstIndex, std::uint32_t indexCount)
 {
     const DrawState& state = list.batches[piece.batch].state;
     // A shader that moves the vertices may draw anywhere.
@@ -200,7 +211,7 @@ PixelRect AreaOf(const DrawList& list, const DrawPiece& piece)
         return state.scissor;
     const Vec2 size(list.viewport.width, list.viewport.height);
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (std::uint32_t at = piece.firstIndex; at < piece.firstIndex + piece.indexCount; ++at) {
+    for (std::uint32_t at = firstIndex; at < firstIndex + indexCount; ++at) {
         const Vec4 clip = state.transform * Vec4(list.vertices[list.indices[at]].position, 1);
         const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
         if (clip.w <= 0 || !std::isfinite(pixel.x + pixel.y))
@@ -212,6 +223,11 @@ PixelRect AreaOf(const DrawList& list, const DrawPiece& piece)
     const glm::ivec2 min = glm::ivec2(glm::floor(glm::max(low, -size))) - 1;
     const glm::ivec2 max = glm::ivec2(glm::ceil(glm::min(high, 2.f * size))) + 1;
     return PixelRect{min.x, min.y, max.x - min.x, max.y - min.y}.Intersection(state.scissor);
+}
+
+PixelRect AreaOf(const DrawList& list, const DrawPiece& piece)
+{
+    return AreaOf(list, piece, piece.firstIndex, piece.indexCount);
 }
 
 } // namespace
@@ -251,6 +267,21 @@ std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& now,
                     break;
                 }
             }
+        }
+        // A piece that changed into one alike, such as a skeleton that moved a bone, gives only the triangles that
+        // changed: those that did not are the same triangles in the same order.
+        for (; beforeSkip > 0 && nowSkip > 0; --beforeSkip, --nowSkip) {
+            const DrawPiece &was = before.pieces[beforeAt++], &is = now.pieces[nowAt++];
+            if (!comparison.IsAlike(was, is)) {
+                areas.Add(AreaOf(before, was));
+                areas.Add(AreaOf(now, is));
+                continue;
+            }
+            for (std::uint32_t offset = 0; offset + 2 < is.indexCount; offset += 3)
+                if (!comparison.SameTriangle(was, is, offset)) {
+                    areas.Add(AreaOf(before, was, was.firstIndex + offset, 3));
+                    areas.Add(AreaOf(now, is, is.firstIndex + offset, 3));
+                }
         }
         for (; beforeSkip > 0; --beforeSkip)
             areas.Add(AreaOf(before, before.pieces[beforeAt++]));

@@ -10,6 +10,6 @@ namespace engine {
 /// the whole target when they cannot be compared, and otherwise at most `mostAreas` rectangles around every piece that
 /// came, went or changed. Outside them each pixel is covered by the same triangles in the same order, so it is the
 /// same.
-std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& now, int mostAreas = 4);
+std::vector<PixelRect> ChangedAreas(const DrawList& before, const DrawList& now, int mostAreas = 6);
 
 } // namespace engine
