@@ -135,8 +135,8 @@ Window::News Window::Poll(double timeoutSeconds)
 void Window::Present()
 {
     SDL_GL_SwapWindow(state->window.get());
-    // Shown nowhere, its swap waits for nothing. Waiting for the picture keeps it in step as a shown window is, and
-    // keeps the driver from holding on to ever more frames' work.
+    // Shown nowhere, its swap waits for nothing. Waiting for the picture keeps it in step, as a shown window's swap
+    // does.
     if (state->isOffscreen)
         glFinish();
 }
