@@ -2,6 +2,10 @@
 
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -35,6 +39,11 @@ void ReleaseUnusedAssets()
     // Releasing a sprite may leave its texture unused.
     while (std::erase_if(Cache().loaded, [](const auto& entry) { return entry.second.use_count() == 1; })) {
     }
+#ifdef __GLIBC__
+    // What a level leaves behind is freed in small pieces all over the heaps, where the allocator keeps it resident
+    // for later; between levels it goes back to the system, or a long session holds ever more.
+    malloc_trim(0);
+#endif
 }
 
 std::shared_ptr<void> detail::LoadAsset(std::string_view kind, std::string_view path, AssetDecoder decode)

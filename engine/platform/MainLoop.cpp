@@ -31,6 +31,15 @@ std::optional<Rect> TypingArea()
 
 } // namespace
 
+bool ShowPicture(Window& window, Renderer& renderer, bool always)
+{
+    if (!renderer.Prepare(window.PixelSize()) && !always)
+        return false;
+    renderer.DrawChanges(0, window.KeepsPicture());
+    window.Present();
+    return true;
+}
+
 void RunMainLoop(Window& window, Scene& scene)
 {
     Platform& platform = Platform::Current();
@@ -60,11 +69,8 @@ void RunMainLoop(Window& window, Scene& scene)
             scene.Tick();
         window.SetTypingArea(TypingArea());
 
-        if (frames > 0 && (renderer.Prepare(window.PixelSize()) || mustDraw)) {
-            renderer.Draw();
-            window.Present();
+        if (frames > 0 && ShowPicture(window, renderer, mustDraw))
             mustDraw = false;
-        }
         const Duration refresh(window.RefreshSeconds());
         if (Clock::now() - start < refresh * unsyncedShare)
             std::this_thread::sleep_until(start + refresh);

@@ -3,6 +3,9 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/SdlInput.h"
 
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <stdexcept>
 #include <utility>
@@ -34,10 +37,24 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // As on Wayland: EGL can keep the picture in the window from one swap to the next.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "The game needs a display, and none was found");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+/// Asks that a swap leave the picture in the window's framebuffer. Without EGL, or where the display does not offer
+/// it, the framebuffer holds nothing of use after a swap.
+bool KeepPictureAfterSwaps()
+{
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint behaviour = 0;
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) && behaviour == EGL_BUFFER_PRESERVED;
+}
 
 glm::ivec2 SizeThatFitsDesktop()
 {
@@ -50,7 +67,7 @@ glm::ivec2 SizeThatFitsDesktop()
 } // namespace
 
 struct Window::State {
-    explicit State(bool offscreen) : video(offscreen) {}
+    explicit State(bool offscreen) : video(offscreen), isOffscreen(offscreen) {}
 
     void Open(const std::string& title, glm::ivec2 size, Uint32 flags)
     {
@@ -66,6 +83,7 @@ struct Window::State {
         Require(window != nullptr, problem);
         context.reset(SDL_GL_CreateContext(window.get()));
         Require(context != nullptr, problem);
+        keepsPicture = KeepPictureAfterSwaps();
         SDL_StopTextInput();
     }
 
@@ -82,6 +100,8 @@ struct Window::State {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     SdlInput input;
     std::optional<SDL_Rect> typingArea;
+    bool isOffscreen = false;
+    bool keepsPicture = false;
 };
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(false))
@@ -115,6 +135,10 @@ Window::News Window::Poll(double timeoutSeconds)
 void Window::Present()
 {
     SDL_GL_SwapWindow(state->window.get());
+    // Shown nowhere, its swap waits for nothing. Waiting for the picture keeps it in step, as a shown window's swap
+    // does.
+    if (state->isOffscreen)
+        glFinish();
 }
 
 glm::ivec2 Window::PixelSize() const
@@ -129,6 +153,11 @@ double Window::RefreshSeconds() const
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state->window.get()), &mode);
     return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usualRefreshRate);
+}
+
+bool Window::KeepsPicture() const
+{
+    return state->keepsPicture;
 }
 
 bool Window::IsMinimized() const

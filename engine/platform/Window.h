@@ -31,6 +31,8 @@ public:
     void Present();
 
     glm::ivec2 PixelSize() const;
+    /// Whether its framebuffer still holds the picture after it is shown, so that the next need only draw what changed.
+    bool KeepsPicture() const;
     double RefreshSeconds() const;
     bool IsMinimized() const;
 

@@ -51,6 +51,16 @@ struct DrawBatch {
     bool operator==(const DrawBatch&) const = default;
 };
 
+/// What one call painted into the list's own batches: a run of one batch's indices. Two pictures are compared piece by
+/// piece, to find what changed.
+struct DrawPiece {
+    std::uint32_t batch = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+
+    bool operator==(const DrawPiece&) const = default;
+};
+
 /// A shape through whose alpha other batches are seen.
 struct DrawMask {
     std::vector<DrawBatch> batches;
@@ -70,6 +80,8 @@ struct DrawList {
     bool covered = false;
     bool usesDepth = false;
     std::vector<DrawBatch> batches;
+    /// Of `batches`, in order.
+    std::vector<DrawPiece> pieces;
     std::vector<DrawMask> masks;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -79,6 +91,7 @@ struct DrawList {
     {
         covered = usesDepth = false;
         batches.clear();
+        pieces.clear();
         masks.clear();
         vertices.clear();
         indices.clear();

@@ -52,6 +52,7 @@ void Painter::Quad(const Picture& picture, Rect rect, Color color)
                     state.material || state.mask != DrawState::noMask;
     if (!state.blended && HidesEverything(rect)) {
         batches.clear();
+        list.pieces.clear();
         list.covered = true;
     }
     Paint(state, picture, QuadOf(rect, state.material ? state.material->margin : 0, color), quadIndices);
@@ -130,12 +131,16 @@ void Painter::Add(const DrawState& state, std::span<const DrawVertex> vertices, 
         batches.back().firstIndex + batches.back().indexCount != list.indices.size())
         batches.push_back({state, static_cast<std::uint32_t>(list.indices.size())});
     const std::uint32_t first = list.vertices.size();
+    const auto firstIndex = static_cast<std::uint32_t>(list.indices.size());
     list.vertices.insert(list.vertices.end(), vertices.begin(), vertices.end());
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3)
         if (std::max({indices[at], indices[at + 1], indices[at + 2]}) < vertices.size())
             list.indices.insert(list.indices.end(),
                                 {first + indices[at], first + indices[at + 1], first + indices[at + 2]});
     batches.back().indexCount = list.indices.size() - batches.back().firstIndex;
+    const auto painted = static_cast<std::uint32_t>(list.indices.size() - firstIndex);
+    if (&batches == &list.batches && painted > 0)
+        list.pieces.push_back({static_cast<std::uint32_t>(batches.size() - 1), firstIndex, painted});
 }
 
 void Painter::Paint(const DrawState& state, const Picture& picture, std::span<const Vertex> vertices,

@@ -1,9 +1,12 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Changes.h"
 #include "engine/render/Composer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/HeadlessContext.h"
+
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,7 +30,22 @@ struct Renderer::State {
     DrawList list;
     /// The list before, kept for its memory.
     DrawList spare;
+    /// The last picture drawn by DrawChanges, and whether `list` is that picture.
+    DrawList keptList;
+    bool isKept = false;
+    /// Where it went, and where it is kept: in that framebuffer or, when it does not keep it, in this one.
+    std::optional<unsigned> shownIn;
+    bool isKeptThere = false;
+    std::optional<Framebuffer> kept;
     int drawCalls = 0;
+
+    /// The next picture on the screen is drawn whole.
+    void ForgetKept()
+    {
+        keptList.Clear();
+        keptList.targetSize = glm::ivec2(-1);
+        isKept = false;
+    }
 };
 
 PixelRect ScreenViewport(glm::ivec2 targetSize)
@@ -61,6 +79,8 @@ bool Renderer::Prepare(glm::ivec2 targetSize, PixelRect viewport)
     Compose(next);
     const bool changed = next != state->list;
     std::swap(next, state->list);
+    if (std::exchange(state->isKept, false))
+        std::swap(state->spare, state->keptList);
     state->spare.Clear();
     return changed;
 }
@@ -68,6 +88,31 @@ bool Renderer::Prepare(glm::ivec2 targetSize, PixelRect viewport)
 void Renderer::Draw(unsigned framebuffer)
 {
     state->drawCalls = state->GetDevice().Draw(state->list, framebuffer);
+}
+
+void Renderer::DrawChanges(unsigned framebuffer, bool keepsPicture)
+{
+    Device& device = state->GetDevice();
+    const glm::ivec2 size = state->list.targetSize;
+    if (state->shownIn != framebuffer || state->isKeptThere != keepsPicture) {
+        state->shownIn = framebuffer;
+        state->isKeptThere = keepsPicture;
+        state->ForgetKept();
+    }
+    if (keepsPicture) {
+        state->kept.reset();
+    } else if (!state->kept || state->kept->Size() != size) {
+        state->kept.emplace(size, true);
+        state->ForgetKept();
+    }
+    if (!state->isKept) {
+        const std::vector<PixelRect> changed = ChangedAreas(state->keptList, state->list);
+        if (!changed.empty())
+            state->drawCalls = device.Draw(state->list, state->kept ? state->kept->Name() : framebuffer, changed);
+        state->isKept = true;
+    }
+    if (state->kept)
+        Device::Copy(state->kept->Name(), framebuffer, size);
 }
 
 void Renderer::DrawOffscreen(glm::ivec2 size)

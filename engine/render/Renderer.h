@@ -18,6 +18,10 @@ public:
     bool Prepare(glm::ivec2 targetSize);
     /// Draws the prepared picture into a framebuffer, which needs a depth buffer.
     void Draw(unsigned framebuffer = 0);
+    /// Draws the prepared picture into a framebuffer that shows it, such as the window's, drawing again only what
+    /// changed since the last picture drawn there. One that does not keep its picture from one showing to the next is
+    /// given a whole copy of a picture kept here.
+    void DrawChanges(unsigned framebuffer, bool keepsPicture);
     /// Prepares and draws the picture off the screen, and waits until it is finished.
     void DrawOffscreen(glm::ivec2 size);
     /// The same, and reads it back.

@@ -9,8 +9,19 @@ namespace {
 
 const std::string pictureFolder = "atles/ui/page/tipsSprites/";
 constexpr float frameSeconds = 0.1f;
-/// From the lower right corner of the canvas to the middle of the docked card.
-const Vec2 dockOffset{467.02704f - 235, 265 - 467.02704f};
+constexpr float dockedScale = 0.7f;
+constexpr float dockedAngle = 10;
+/// Docked, the card shows this share of its width and of its height in the lower right corner of the screen: its
+/// badge, the start of its title and a corner of the picture, enough to be seen and tapped without hiding the level.
+const Vec2 dockedShare{0.5f, 0.4f};
+
+/// The anchored position of a card of that size, pivoted in its middle, whose tilted top left corner comes so far in.
+Vec2 DockedPlace(Vec2 canvasSize, Vec2 cardSize)
+{
+    const Vec2 shown = cardSize * dockedScale;
+    const Vec2 topLeft = canvasSize * Vec2(0.5f, -0.5f) + shown * dockedShare * Vec2(-1, 1);
+    return topLeft - Rotated(shown * Vec2(-0.5f, 0.5f), dockedAngle);
+}
 
 } // namespace
 
@@ -61,7 +72,7 @@ void UILevelTips::OnPointerClick(const PointerEvent&)
     if (isShow)
         Fly({0, 0}, 1, 0, 0.2f);
     else
-        Fly(UI().MainCanvas()->Size() * Vec2(0.5f, -0.5f) + dockOffset, 0.7f, 10, 0.5f);
+        Fly(DockedPlace(UI().MainCanvas()->Size(), node->Size()), dockedScale, dockedAngle, 0.5f);
 }
 
 Tween UILevelTips::Fly(Vec2 to, float scale, float angle, float seconds)

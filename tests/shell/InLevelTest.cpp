@@ -1,7 +1,11 @@
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "shell/hint/UILevelTips.h"
 #include "shell/hint/UITipsLight.h"
 #include "tests/shell/ShellTest.h"
+
+#include <numeric>
 
 namespace game {
 namespace {
@@ -229,7 +233,24 @@ TEST_F(InLevelTest, APaidHintPlaysDocksAndComesBack)
     EXPECT_FALSE(isPlaying());
     EXPECT_FLOAT_EQ(card->Scale().x, 0.7f);
     EXPECT_FALSE(UI().CoversLevel()) << "the docked card lets the level play";
-    Tap(Vec2(1360, 100));
+    // Docked, enough of the card shows in the lower right corner to be told and tapped, and not so much that it hides
+    // the level: its badge and a fifth or so of its face.
+    const auto onScreen = [&](Ref<Node> part, Vec2 share) {
+        const Rect rect = part->LocalRect();
+        return Camera::Of(part)->WorldToScreen(part->ToWorld(rect.min + rect.Size() * share));
+    };
+    const Rect screen{{}, Screen::size};
+    std::vector<Vec2> shown;
+    for (float x = 0.05f; x < 1; x += 0.1f)
+        for (float y = 0.05f; y < 1; y += 0.1f)
+            if (const Vec2 point = onScreen(card, {x, y}); screen.Contains(point))
+                shown.push_back(point);
+    EXPECT_GE(shown.size(), 15u);
+    EXPECT_LE(shown.size(), 30u);
+    for (const Vec2 point : shown)
+        EXPECT_TRUE(point.x > Screen::width / 2 && point.y < Screen::height / 4) << point.x << ", " << point.y;
+    EXPECT_TRUE(screen.Contains(onScreen(card->Find("badge"), {0.5f, 0.5f})));
+    Tap(std::accumulate(shown.begin(), shown.end(), Vec2(0)) / float(shown.size()));
     RunSeconds(0.3f);
     EXPECT_EQ(card->AnchoredPosition(), Vec2(0));
 }

@@ -8,8 +8,8 @@ namespace playtest {
 namespace {
 
 constexpr std::string_view switches[] = {"--colliders", "--draw", "--verbose"};
-constexpr std::string_view valued[] = {"--after-random", "--at",   "--data",  "--frames", "--jobs", "--out",
-                                       "--seconds",      "--seed", "--seeds", "--things", "--width"};
+constexpr std::string_view valued[] = {"--after-random", "--at",      "--data", "--frames", "--jobs",   "--out",
+                                       "--passes",       "--seconds", "--seed", "--seeds",  "--things", "--width"};
 
 template <class Number>
 Number Parse(const std::string& option, std::string_view text)

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int mostColumns = 5;
 constexpr float openingSeconds = 0.6f;
+const std::string hintCard = "TipsPanel/Card";
 
 glm::ivec2 FrameSize(int width)
 {
@@ -196,8 +197,61 @@ bool IsWindow(const std::string& name)
     return true;
 }
 
+Seen InOverlay(const std::string& path)
+{
+    return Seen(Session::UI().MainCanvas()).Find("InGamePanel/" + path);
+}
+
+bool IsInOverlay(const std::string& path)
+{
+    const Seen found = InOverlay(path);
+    return found && found.IsShown();
+}
+
+/// As a player gets it: waits for the light, presses it and watches the video.
+Routine GetHint()
+{
+    const std::string bulb = "TipsLight/Head/Bulb";
+    co_await Until([&] { return IsInOverlay(bulb); });
+    co_await Seconds(1);
+    co_await finger.Tap(InOverlay(bulb));
+    co_await Until([] { return Seen(Scene::Current().Root()).Find("BuiltInVideo"); });
+    const Seen video = Seen(Scene::Current().Root())["BuiltInVideo"];
+    co_await Until([&] { return video["BtnClose"].IsShown(); });
+    co_await finger.Tap(video["BtnClose"]);
+    co_await Until([] { return IsInOverlay(hintCard); });
+}
+
+Routine TapLater(float seconds, std::string path)
+{
+    co_await Seconds(seconds);
+    co_await finger.Tap(InOverlay(path));
+}
+
+/// The hint card over the first level, reached as a player reaches it, and tapped once it has arrived, so that the
+/// strip shows it coming, in the middle and docked.
+void FilmHint(const FilmOptions& options)
+{
+    constexpr float mostSeconds = 300;
+    constexpr float dockAt = 2;
+    Strip strip(options, options.times.empty() ? std::vector{0.2f, 1.5f, dockAt + 0.2f, dockAt + 1.f} : options.times);
+    const std::string firstLevel = AllLevels().at(0);
+    Session session(options.seed, Session::Opening::Bare);
+    Enter(session, firstLevel, options.seed);
+    const RoutineHandle getting = session.Start(GetHint());
+    if (!session.RunUntil([&] { return !getting.IsRunning(); }, mostSeconds))
+        throw Failure("the hint card did not come");
+    strip.Follow(session);
+    session.Start(TapLater(dockAt, hintCard));
+    while (!strip.IsFull())
+        session.Tick();
+    strip.Save("TipsPanel");
+}
+
 void FilmPanel(const std::string& panelName, const FilmOptions& options)
 {
+    if (panelName == "TipsPanel")
+        return FilmHint(options);
     Strip strip(options, options.times.empty() ? std::vector{0.2f, 1.5f, 4.f} : options.times);
     const bool liesOverLevel = panelName == "InGamePanel" || panelName == "GameBackPanel" || panelName == "winPage";
     const std::string firstLevel = liesOverLevel ? AllLevels().at(0) : "";

@@ -9,6 +9,7 @@
 #include "tools/playtest/Bench.h"
 #include "tools/playtest/Film.h"
 #include "tools/playtest/Journey.h"
+#include "tools/playtest/LongSession.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Reach.h"
 #include "tools/playtest/Solve.h"
@@ -29,6 +30,7 @@ constexpr const char* usage =
   playtest open PAGE [--seed S]
   playtest bench [PAGE...]
   playtest journey [--data DIR] [--seed S] [--draw]
+  playtest session [--passes N] [--seed S]
 
 solve --after-random T first plays each seed at random for T seconds of game time, never pressing home or a paid skip,
 closes what that left open as a player would, and then runs the play-through, which must still win (or finds the level
@@ -140,12 +142,18 @@ bool JourneyCommand(const Arguments& arguments)
     return true;
 }
 
+bool SessionCommand(const Arguments& arguments)
+{
+    LongSession(arguments.Integer("--seed", 1, 0), arguments.Integer("--passes", 4, 2));
+    return true;
+}
+
 bool Run(const Arguments& arguments)
 {
     static const std::map<std::string, bool (*)(const Arguments&)> commands{
-        {"list", ListCommand},   {"solve", SolveCommand}, {"monkey", MonkeyCommand},
-        {"reach", ReachCommand}, {"film", FilmCommand},   {"sheet", SheetCommand},
-        {"open", OpenCommand},   {"bench", BenchCommand}, {"journey", JourneyCommand},
+        {"list", ListCommand},       {"solve", SolveCommand},     {"monkey", MonkeyCommand}, {"reach", ReachCommand},
+        {"film", FilmCommand},       {"sheet", SheetCommand},     {"open", OpenCommand},     {"bench", BenchCommand},
+        {"journey", JourneyCommand}, {"session", SessionCommand},
     };
     if (!commands.contains(arguments.command))
         throw UsageError("name a command");

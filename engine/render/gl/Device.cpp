@@ -31,18 +31,21 @@ void Clear(Texel color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ClearTarget(const DrawList& list)
+/// The area is in pixels of the target.
+void ClearTarget(const DrawList& list, PixelRect area)
 {
-    const bool hasBars = glm::ivec2(list.viewport.width, list.viewport.height) != list.targetSize;
-    glDisable(GL_SCISSOR_TEST);
+    const PixelRect viewport = list.viewport;
+    const bool hasBars = glm::ivec2(viewport.width, viewport.height) != list.targetSize;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
     if (list.usesDepth) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     if (hasBars) {
         Clear(barColor);
-        glEnable(GL_SCISSOR_TEST);
-        Scissor(list, {0, 0, list.viewport.width, list.viewport.height});
+        const PixelRect shown = area.Intersection(viewport);
+        glScissor(shown.x, shown.y, shown.width, shown.height);
     }
     if (!list.covered)
         Clear(list.background);
@@ -83,12 +86,10 @@ Device::~Device()
     glDeleteBuffers(1, &indexBuffer);
 }
 
-int Device::Draw(const DrawList& list, unsigned framebuffer)
+int Device::Draw(const DrawList& list, unsigned framebuffer, std::span<const PixelRect> areas)
 {
     drawCalls = 0;
     textures.DropUnused();
-    for (MaskLevel& level : maskLevels)
-        level.holds = DrawState::noMask;
 
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -101,12 +102,27 @@ int Device::Draw(const DrawList& list, unsigned framebuffer)
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    ClearTarget(list);
-    glEnable(GL_SCISSOR_TEST);
-    DrawBatches(list, list.batches, framebuffer);
+    const PixelRect whole{0, 0, list.targetSize.x, list.targetSize.y};
+    for (const PixelRect& area : areas.empty() ? std::span(&whole, 1) : areas) {
+        // Masks are drawn only as far as the area reaches.
+        for (MaskLevel& level : maskLevels)
+            level.holds = DrawState::noMask;
+        ClearTarget(list, area);
+        DrawBatches(list, list.batches, framebuffer,
+                    {area.x - list.viewport.x, area.y - list.viewport.y, area.width, area.height});
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     return drawCalls;
+}
+
+void Device::Copy(unsigned from, unsigned to, glm::ivec2 size)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
 void Device::Finish()
@@ -114,19 +130,23 @@ void Device::Finish()
     glFinish();
 }
 
-void Device::DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, unsigned framebuffer)
+void Device::DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, unsigned framebuffer,
+                         PixelRect area)
 {
     for (const auto& [state, firstIndex, indexCount] : batches) {
-        const GLuint mask = state.mask == DrawState::noMask ? 0 : MaskTexture(list, state.mask);
+        const PixelRect scissor = state.scissor.Intersection(area);
+        // Its texture is still bound, so that the copy is kept as long as the picture shows it.
+        const GLuint mask =
+            state.mask == DrawState::noMask || scissor.IsEmpty() ? 0 : MaskTexture(list, state.mask, area);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glActiveTexture(GL_TEXTURE0 + Programs::maskUnit);
         glBindTexture(GL_TEXTURE_2D, mask);
         glActiveTexture(GL_TEXTURE0 + Programs::pictureUnit);
         if (state.texture)
             textures.Bind(state.texture, list.viewport.height);
-        if (!programs.Use(state))
+        if (scissor.IsEmpty() || !programs.Use(state))
             continue;
-        Scissor(list, state.scissor);
+        Scissor(list, scissor);
         Switch(GL_BLEND, state.blended);
         Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
         glDepthMask(state.depth == DepthUse::TestAndWrite);
@@ -136,7 +156,7 @@ void Device::DrawBatches(const DrawList& list, const std::vector<DrawBatch>& bat
     }
 }
 
-unsigned Device::MaskTexture(const DrawList& list, int index)
+unsigned Device::MaskTexture(const DrawList& list, int index, PixelRect area)
 {
     const DrawMask& mask = list.masks[index];
     if (std::ssize(maskLevels) <= mask.level)
@@ -148,9 +168,9 @@ unsigned Device::MaskTexture(const DrawList& list, int index)
     if (level.holds != index) {
         level.holds = index;
         glBindFramebuffer(GL_FRAMEBUFFER, level.picture->Name());
-        Scissor(list, mask.bounds);
+        Scissor(list, mask.bounds.Intersection(area));
         Clear({});
-        DrawBatches(list, mask.batches, level.picture->Name());
+        DrawBatches(list, mask.batches, level.picture->Name(), area);
     }
     return level.picture->ColorTexture();
 }

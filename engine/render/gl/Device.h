@@ -5,6 +5,8 @@
 #include "engine/render/gl/Programs.h"
 #include "engine/render/gl/TextureCache.h"
 
+#include <span>
+
 namespace engine {
 
 /// Carries out draw lists in the current OpenGL ES 3.0 context.
@@ -13,8 +15,10 @@ public:
     Device();
     ~Device();
 
-    /// Returns the number of draw calls.
-    int Draw(const DrawList& list, unsigned framebuffer);
+    /// Draws only those areas, in pixels of the target, or all of it. Returns the number of draw calls.
+    int Draw(const DrawList& list, unsigned framebuffer, std::span<const PixelRect> areas = {});
+    /// Copies the colours of one framebuffer of that size into another.
+    static void Copy(unsigned from, unsigned to, glm::ivec2 size);
     /// Waits until everything is drawn.
     static void Finish();
 
@@ -25,8 +29,9 @@ private:
         int holds = DrawState::noMask;
     };
 
-    void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, unsigned framebuffer);
-    unsigned MaskTexture(const DrawList& list, int index);
+    /// The area is in pixels of the viewport.
+    void DrawBatches(const DrawList& list, const std::vector<DrawBatch>& batches, unsigned framebuffer, PixelRect area);
+    unsigned MaskTexture(const DrawList& list, int index, PixelRect area);
 
     Programs programs;
     TextureCache textures;
