@@ -237,7 +237,9 @@ void FilmHint(const FilmOptions& options)
     Strip strip(options, options.times.empty() ? std::vector{0.2f, 1.5f, dockAt + 0.2f, dockAt + 1.f} : options.times);
     const std::string firstLevel = AllLevels().at(0);
     Session session(options.seed, Session::Opening::Bare);
-    Enter(session, firstLevel, options.seed);
+    FilmOptions untouched = options;
+    untouched.randomSeconds = 0;
+    Enter(session, firstLevel, untouched);
     const RoutineHandle getting = session.Start(GetHint());
     if (!session.RunUntil([&] { return !getting.IsRunning(); }, mostSeconds))
         throw Failure("the hint card did not come");
