@@ -57,7 +57,8 @@ PLAYTHROUGH(SawWoodPage)
 {
     co_await Seconds(0.5f);
     const auto isSawing = [] { return static_cast<bool>(page.Find("锯子")); };
-    if (isSawing() && SlicesInLog() == cuts + 1) {
+    // After random play the saw may already be part way into the log, so the mistake is made on a log as it came.
+    if (IsUntouched() && isSawing() && SlicesInLog() == cuts + 1) {
         // The first stroke is let go half way, and a finger held still saws nothing.
         co_await finger.Press(Vec2(720, 1300));
         co_await finger.MoveTo(Vec2(strokeRight, 1300), 0.2f);
