@@ -22,10 +22,19 @@ public:
     void PlayRandomEFF(const std::vector<std::string>& clipNames, float pitch, float volume) override;
     void CheckEff(std::string_view volname, float pitch, float volume) override;
     void CheckRandomEFF(const std::vector<std::string>& clipNames, float pitch, float volume) override;
-    void StopEFF(std::string_view volname) override { mAudioController->SFX.RemoveFirst(volname); }
+    /// Stopping is safe once the sounds are gone with the game, as a level's last sounds stop when it goes.
+    void StopEFF(std::string_view volname) override
+    {
+        if (mAudioController)
+            mAudioController->SFX.RemoveFirst(volname);
+    }
 
     void PlayAMB(std::string_view volname) override;
-    void StopAMB(std::string_view volname) override { mAudioController->AMB.RemoveFirst(volname); }
+    void StopAMB(std::string_view volname) override
+    {
+        if (mAudioController)
+            mAudioController->AMB.RemoveFirst(volname);
+    }
 
     void SetAudioEnable(bool enabled, bool needSave) override;
     bool GetAudioEnable() const override;

@@ -4,6 +4,7 @@
 #include "shell/hint/UILevelTips.h"
 #include "shell/hint/UITipsLight.h"
 #include "tests/shell/ShellTest.h"
+#include "toolkit/drag/Reach.h"
 
 #include <numeric>
 
@@ -250,6 +251,13 @@ TEST_F(InLevelTest, APaidHintPlaysDocksAndComesBack)
     for (const Vec2 point : shown)
         EXPECT_TRUE(point.x > Screen::width / 2 && point.y < Screen::height / 4) << point.x << ", " << point.y;
     EXPECT_TRUE(screen.Contains(onScreen(card->Find("badge"), {0.5f, 0.5f})));
+    // Pieces are kept clear of the corner that the docked card takes.
+    const Rect corner = Reach::HintCorner();
+    for (float x = 0; x <= 1; x += 0.01f)
+        for (float y = 0; y <= 1; y += 0.01f)
+            if (const Vec2 point = onScreen(card, {x, y}); screen.Contains(point)) {
+                EXPECT_TRUE(corner.Contains(point)) << point.x << ", " << point.y;
+            }
     Tap(std::accumulate(shown.begin(), shown.end(), Vec2(0)) / float(shown.size()));
     RunSeconds(0.3f);
     EXPECT_EQ(card->AnchoredPosition(), Vec2(0));

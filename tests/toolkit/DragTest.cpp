@@ -3,6 +3,7 @@
 #include "toolkit/drag/ChildDragComponent.h"
 #include "toolkit/drag/DragComponent.h"
 #include "toolkit/drag/DragMaskComponent.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -16,12 +17,15 @@ TEST_F(DragTest, APieceKeepsItsGrabStaysOnScreenAndRestsInAPause)
     piece->Add<DragComponent>();
     finger.Drag({150, 50}, {250, -250});
     EXPECT_THAT(piece->AnchoredPosition(), IsAt(100, -300));
-    finger.Drag({110, -210}, {700, -1550});
-    EXPECT_THAT(piece->AnchoredPosition(), IsAt(520, -1560));
+    finger.Drag({110, -210}, {-700, -1550});
+    EXPECT_THAT(piece->AnchoredPosition(), IsAt(-710, -1560));
+    // Along the bottom, it stops a grip short of the corner where the hint card docks.
+    finger.Drag({-650, -1500}, {1400, -1500});
+    EXPECT_THAT(piece->AnchoredPosition(), IsAt(720 - Reach::hintCorner.x - Reach::grip, -1560));
 
     Levels().PauseLevel();
-    finger.Drag({600, -1500}, {0, 0});
-    EXPECT_THAT(piece->AnchoredPosition(), IsAt(520, -1560));
+    finger.Drag({250, -1500}, {0, 0});
+    EXPECT_THAT(piece->AnchoredPosition(), IsAt(720 - Reach::hintCorner.x - Reach::grip, -1560));
 }
 
 TEST_F(DragTest, APageDragsItsTargetWithinItsOwnBoundsAndFreezesItForOneDrag)

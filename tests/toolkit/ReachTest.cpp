@@ -26,6 +26,11 @@ TEST(Reach, ABoxMovesOnlyAsFarAsItMustToBeTaken)
         {"a flat one needs no more than its height", {{600, 2900}, {900, 2960}}, {}, {0, band - 60 - 2900}},
         {"wider than the screen: centred", {{-100, 1000}, {1640, 1100}}, {}, {-50, 0}},
         {"a share may hang over", {{1340, 1500}, {1540, 1700}}, {0.25f, 0}, {-50, 0}},
+        // The hint card's corner reaches 420 in from the right and 500 up.
+        {"under the docked card: out to its left", {{1200, 100}, {1300, 200}}, {}, {-280, 0}},
+        {"a tall one under the card: up", {{1250, 300}, {1350, 550}}, {}, {0, 80}},
+        {"half under the card: a grip out", {{950, 100}, {1150, 300}}, {}, {-60, 0}},
+        {"past the bottom into the corner", {{1300, -300}, {1400, -200}}, {}, {-380, 300}},
     };
     for (const Case& c : cases) {
         const Vec2 move = Reach::Shortfall(c.box, c.overhang);
@@ -35,6 +40,10 @@ TEST(Reach, ABoxMovesOnlyAsFarAsItMustToBeTaken)
     EXPECT_TRUE(Reach::CanTake({{-50, 100}, {150, 300}}));
     EXPECT_FALSE(Reach::CanTake({{-150, 100}, {50, 300}})) << "too little of it on the screen";
     EXPECT_FALSE(Reach::CanTake({{600, band - 20}, {800, band + 300}})) << "under the buttons";
+    EXPECT_FALSE(Reach::CanTake({{1200, 100}, {1300, 200}})) << "under the docked card";
+    EXPECT_FALSE(Reach::CanTake({{900, 100}, {1100, 300}})) << "too little of it beside the card";
+    EXPECT_TRUE(Reach::CanTake({{880, 100}, {1100, 300}}));
+    EXPECT_TRUE(Reach::CanTake({{1200, 400}, {1300, 700}})) << "above the card";
 }
 
 // A flower held at the foot of its stem stands high above the finger, and it is the flower that stays on the screen.

@@ -98,16 +98,29 @@ Vec2 Shortfall(Rect box, Vec2 overhang)
     const Vec2 over = size * overhang;
     const Vec2 least = -over;
     Vec2 most = Screen::size + over - size;
-    most.y = std::min(most.y, PlayArea().max.y - std::min(grip, size.y));
-    return Vec2(Within(box.min.x, least.x, most.x), Within(box.min.y, least.y, most.y)) - box.min;
+    const Vec2 needed = glm::min(Vec2(grip), size);
+    most.y = std::min(most.y, PlayArea().max.y - needed.y);
+    const Vec2 kept(Within(box.min.x, least.x, most.x), Within(box.min.y, least.y, most.y));
+    // Clear of the hint card's corner, by a grip to its left or a grip above it.
+    const Rect corner = HintCorner();
+    const float left = kept.x - (corner.min.x - needed.x);
+    const float up = corner.max.y + needed.y - (kept.y + size.y);
+    if (left <= 0 || up <= 0)
+        return kept - box.min;
+    return kept - box.min + (left < up ? Vec2(-left, 0) : Vec2(0, up));
 }
 
 bool CanTake(Rect box)
 {
-    const Rect area = PlayArea();
-    const Vec2 inside = glm::min(box.max, area.max) - glm::max(box.min, area.min);
     const Vec2 needed = glm::min(Vec2(grip), box.Size());
-    return inside.x >= needed.x && inside.y >= needed.y;
+    const auto holdsAGrip = [&](Rect area) {
+        const Vec2 inside = glm::min(box.max, area.max) - glm::max(box.min, area.min);
+        return inside.x >= needed.x && inside.y >= needed.y;
+    };
+    // The play area but for the corner is the part to the corner's left and the part above it.
+    const Rect area = PlayArea();
+    const Rect corner = HintCorner();
+    return holdsAGrip({area.min, {corner.min.x, area.max.y}}) || holdsAGrip({{area.min.x, corner.max.y}, area.max});
 }
 
 Vec2 Nearest(Ref<Node> node, Vec2 wanted, Space space, Vec2 overhang)

@@ -17,6 +17,8 @@ namespace {
 
 /// The screen below the overlay's buttons.
 constexpr Rect playArea{{0, 0}, {Screen::width, Screen::height - 340}};
+/// The lower right corner that the hint card covers once docked, across and up.
+constexpr Vec2 hintCorner{390, 495};
 /// How much of a thing a finger needs, across and up, or of a smaller thing's size. It is less than the game keeps
 /// of a held piece, since a piece let go may turn or shrink a little.
 constexpr float grip = 100;
@@ -30,12 +32,19 @@ const std::map<std::string, std::string, std::less<>> departures{
 /// How far past an edge a drag goes on, as a mouse held down may.
 constexpr float beyond = 300;
 
-bool CanTake(const Seen& thing)
+/// A grip of it lies in the play area, and unless told otherwise, to the left of the hint card's corner or above it.
+bool CanTake(const Seen& thing, bool besideTheCard = true)
 {
     const Rect box = thing.SolidBounds();
-    const Vec2 inside = glm::min(box.max, playArea.max) - glm::max(box.min, playArea.min);
     const Vec2 needed = glm::min(Vec2(grip), box.Size() * smallShare);
-    return inside.x >= needed.x && inside.y >= needed.y;
+    const auto holdsAGrip = [&](Rect area) {
+        const Vec2 inside = glm::min(box.max, area.max) - glm::max(box.min, area.min);
+        return inside.x >= needed.x && inside.y >= needed.y;
+    };
+    if (!besideTheCard)
+        return holdsAGrip(playArea);
+    return holdsAGrip({playArea.min, {playArea.max.x - hintCorner.x, playArea.max.y}}) ||
+           holdsAGrip({{playArea.min.x, hintCorner.y}, playArea.max});
 }
 
 /// Whether a press could still take it: a thing that is done with, such as a stub torn off, may drop its collider.
@@ -110,15 +119,23 @@ std::string SweepReach(const std::string& pageClass, std::uint64_t seed, int mos
     page = Seen(root);
 
     std::vector<Ref<Node>> things;
+    std::vector<std::string> lost;
     for (const Ref<Node>& node : root->Subtree())
-        if (node != root && node->IsActiveInTree() && IsMovable(*node) && !IsLost(node) && Seen(node).Grip())
-            things.push_back(node);
+        if (node != root && node->IsActiveInTree() && IsMovable(*node) && Seen(node).Grip()) {
+            if (!IsLost(node))
+                things.push_back(node);
+            else if (CanTake(Seen(node), false) && TakesPresses(node)) {
+                const Rect box = Seen(node).SolidBounds();
+                lost.push_back(fmt::format(
+                    "{} lies under the docked hint card from the start, at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                    node->name, box.min.x, box.min.y, box.max.x, box.max.y));
+            }
+        }
     const int sweptCount = std::min<int>(mostThings, std::ssize(things));
     std::vector<Seen> swept;
     for (int i = 0; i < sweptCount; ++i)
         swept.emplace_back(things[i * std::ssize(things) / sweptCount]);
 
-    std::vector<std::string> lost;
     const auto look = [&](const RoutineHandle& stroke, const Seen& moved, const std::string& gesture) {
         session.RunUntil([&] { return !stroke.IsRunning(); }, mostStrokeSeconds);
         session.RunSeconds(flightSeconds);

@@ -24,7 +24,7 @@ TEST(Porcelain, AShardTakenByItsFootAndLetGoAtTheTopFallsBack)
         session.RunSeconds(1);
         const Ref<Node> shard = session.Levels().GetCurrentLevel()->node->Find("Piece15");
         session.Start(PullToTheTop(Seen(shard), x));
-        session.RunSeconds(4);
+        session.RunSeconds(7);
         EXPECT_TRUE(game::Reach::CanTake(game::Reach::ScreenBox(shard)))
             << "let go at the top over " << x << ", the shard lies at " << shard->Position().x << ", "
             << shard->Position().y;

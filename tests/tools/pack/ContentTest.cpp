@@ -161,6 +161,21 @@ TEST_F(PackTest, CutPiecesFillTheirPictureAndScatterWithoutTouching)
     }
 }
 
+// The docked hint card covers the screen's lower right corner, 420 across and 500 up: nothing is scattered there.
+TEST_F(PackTest, NothingIsScatteredUnderTheDockedHintCard)
+{
+    Draw("<defs><rect id='whole' x='100' y='300' width='600' height='400'/></defs>"
+         "<g id='tray' data-box='700 2400 740 720'/><g id='piece' data-cut='#whole' data-into='tiles 2 2'/>");
+    Describe("children:\n  - {for: piece*, do: [{sprite: $, scatter: {in: tray}}]}");
+    const Ref<Node> page = Open();
+    ASSERT_EQ(page->RawChildren().size(), 4u);
+    // The corner around the page's middle, y up.
+    for (float y = -1555; y < -1065; y += 10)
+        for (float x = 305; x < 720; x += 10)
+            for (const auto& piece : page->RawChildren())
+                ASSERT_FALSE(Covers(&*piece, {x, y})) << piece->name << " at " << x << ", " << y;
+}
+
 TEST_F(PackTest, TablesNameTheLevelsIconAndHintFrames)
 {
     Draw("<g id='hint' transform='translate(1600 400)'/><g id='hint2' transform='translate(1600 400)'/>");

@@ -62,7 +62,8 @@ Footprint FootprintOf(const ScatterItem& item, float angle, float gap, Dice& dic
 /// One try at laying the items out on a grid.
 class Layout {
 public:
-    Layout(const std::vector<ScatterItem>& items, float gap, Dice& dice) : items(items), dice(dice), at(items.size())
+    Layout(const std::vector<ScatterItem>& items, const std::vector<Box>& keptClear, float gap, Dice& dice)
+        : items(items), dice(dice), at(items.size())
     {
         Box all = items[0].trays[0];
         for (const ScatterItem& item : items) {
@@ -74,6 +75,13 @@ public:
         origin = glm::floor(all.min / cellSide);
         const Cell size = glm::ceil(all.Size() / cellSide);
         taken = {size.x, size.y};
+        for (const Box& box : keptClear) {
+            const Cell from = glm::max(Cell(glm::floor(box.min / cellSide)) - origin, Cell(0));
+            const Cell to = glm::min(Cell(glm::ceil(box.max / cellSide)) - origin, size);
+            for (int y = from.y; y < to.y; ++y)
+                for (int x = from.x; x < to.x; ++x)
+                    taken.At(x, y) = true;
+        }
     }
 
     /// Pushes the items into a corner one by one. `sizeBias` from 0 to 1 says how strictly the large ones go first.
@@ -197,12 +205,13 @@ private:
 
 } // namespace
 
-std::optional<std::vector<ScatterPlace>> Scatter(const std::vector<ScatterItem>& items, unsigned seed)
+std::optional<std::vector<ScatterPlace>> Scatter(const std::vector<ScatterItem>& items, unsigned seed,
+                                                 const std::vector<Box>& keptClear)
 {
     Dice dice(seed);
     for (const auto& [gap, tries] : rounds) {
         for (int attempt = 0; attempt < tries; ++attempt) {
-            Layout layout(items, gap, dice);
+            Layout layout(items, keptClear, gap, dice);
             if (layout.Pack(float(attempt % 6) / 6)) {
                 layout.Spread();
                 return layout.Places();

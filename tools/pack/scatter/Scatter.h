@@ -22,9 +22,10 @@ struct ScatterPlace {
     float angle = 0;
 };
 
-/// Spreads the items evenly, in a shuffled order, so that none touches another; nothing if it finds no way.
-/// The same items and seed give the same places.
-std::optional<std::vector<ScatterPlace>> Scatter(const std::vector<ScatterItem>& items, unsigned seed);
+/// Spreads the items evenly, in a shuffled order, so that none touches another or any of the boxes kept clear;
+/// nothing if it finds no way. The same items, boxes and seed give the same places.
+std::optional<std::vector<ScatterPlace>> Scatter(const std::vector<ScatterItem>& items, unsigned seed,
+                                                 const std::vector<Box>& keptClear = {});
 
 /// A point turned counter-clockwise, as seen on a sheet.
 Point Turned(Point point, float degrees);

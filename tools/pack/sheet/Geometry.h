@@ -29,6 +29,9 @@ struct Box {
 
 /// The screen in a sheet's coordinates, where y runs down.
 inline const Box screenBox{{0, 0}, {1440, 3120}};
+/// The lower right corner of the screen that the game's hint card covers once docked, as the game keeps it clear of
+/// pieces: 420 across and 500 up.
+inline const Box hintCornerBox{{1440 - 420, 3120 - 500}, {1440, 3120}};
 
 Box BoundsOf(const Polygon& points);
 /// Positive if the polygon turns from the x axis towards the y axis.

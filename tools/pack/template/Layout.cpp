@@ -152,6 +152,7 @@ std::string KeyOfItems(const std::vector<ScatterItem>& items, int seed)
                 all.Add(point);
         }
     }
+    all.Add("clear").Add(hintCornerBox.min).Add(hintCornerBox.max);
     return KeyOf({ModuleDigest("scatter"), all.Add(seed).ToJson()});
 }
 
@@ -164,7 +165,8 @@ void ScatterTogether(const ScatterGroup& group, const Names& names, const Cache&
     const int seed = first.Find("seed") ? first.At("seed").Integer() : 1;
 
     const auto scatter = [&] {
-        const auto places = Scatter(items, unsigned(seed));
+        // Nothing is scattered where the docked hint card would hide it.
+        const auto places = Scatter(items, unsigned(seed), {hintCornerBox});
         if (!places)
             first.Refuse(std::to_string(items.size()) + " nodes do not fit into '" + *group.trays.begin() +
                          "' without touching: enlarge the marker, add another, or scale the nodes down");
