@@ -195,14 +195,14 @@ float Knife_PizzaController::Angle() const
 
 void Knife_PizzaController::OnBeginDrag(const PointerEvent& event)
 {
-    if (!TakesInput())
-        return;
-    LookAtComponent::OnBeginDrag(event);
+    isHeld = TakesInput();
+    if (isHeld)
+        LookAtComponent::OnBeginDrag(event);
 }
 
 void Knife_PizzaController::OnDrag(const PointerEvent& event)
 {
-    if (!TakesInput())
+    if (!isHeld || !TakesInput())
         return;
     LookAtComponent::OnDrag(event);
     if (std::abs(Angle()) <= straightAngle) {
@@ -213,7 +213,8 @@ void Knife_PizzaController::OnDrag(const PointerEvent& event)
 
 void Knife_PizzaController::OnEndDrag(const PointerEvent&)
 {
-    if (!TakesInput())
+    const bool wasHeld = std::exchange(isHeld, false);
+    if (!wasHeld || !TakesInput())
         return;
     ++cutCount;
     const bool isStraight = std::abs(Angle()) < straightAngle;

@@ -58,6 +58,8 @@ public:
     Ref<Node> cutpoint1, cutpoint2, cutpoint3;
     int cutCount = 0;
     bool cutting = false;
+    /// The knife took the drag at its start; a drag begun while it takes no input is ignored to its end.
+    bool isHeld = false;
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

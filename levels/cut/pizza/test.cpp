@@ -13,10 +13,10 @@ Routine Cut(Seen level, int line, float beside)
 }
 
 // After a crooked cut the board slides away and back with a fresh pizza. A knife turned and let go during that slide
-// must not cut: not count a second failure, not slide the board again, and above all not leave the knife dead. The
-// board comes back where it was.
+// must not cut: not count a second failure, not slide the board again, and above all not leave the knife dead. Nor
+// must one taken during the slide and let go once the board is back. The board comes back where it was.
 class PizzaSlide : public testing::TestWithParam<float> {};
-INSTANTIATE_TEST_SUITE_P(SecondsIntoTheSlide, PizzaSlide, testing::Values(0.1f, 0.3f, 0.5f, 0.7f, 1.2f));
+INSTANTIATE_TEST_SUITE_P(SecondsIntoTheSlide, PizzaSlide, testing::Values(0.1f, 0.3f, 0.5f, 0.7f, 1.2f, 2.2f));
 
 TEST_P(PizzaSlide, AKnifeLetGoWhileTheBoardSlidesDoesNothing)
 {
