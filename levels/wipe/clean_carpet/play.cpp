@@ -21,7 +21,7 @@ Routine Scrub(Seen stain, Vec2 grip)
             co_await finger.MoveTo(point + grip, Distance(finger.Position(), point + grip) / 1400);
         co_await Seconds(0.3f);
     }
-    Expect(!stain.IsShown(), "a stain comes off with a few passes");
+    Expect(!stain.IsShown(), (stain.Name() + " comes off with a few passes").c_str());
 }
 
 /// Takes the rag up, scrubs the stains and lets it go.
@@ -44,11 +44,13 @@ bool IsFolded()
     return page["Corner/mainImage"].FillAmount() < 0.9f;
 }
 
-/// Folds the rug's end back, from its right edge, or lays it flat again, from the fold.
+/// Folds the rug's end back, from its right edge, or lays it flat again, from the fold, where what shows of its top
+/// side ends.
 Routine Fold(bool back)
 {
-    const Rect end = page["Corner/mainImage"].Bounds();
-    const Vec2 edge{end.max.x - 40, end.Centre().y + 300};
+    const Seen top = page["Corner/mainImage"];
+    const Rect end = top.Bounds();
+    const Vec2 edge{end.min.x + end.Size().x * top.FillAmount() - 40, end.Centre().y + 300};
     co_await finger.Drag(edge, edge + Vec2(back ? -260.f : 400.f, 0));
     co_await Seconds(0.4f);
 }
