@@ -19,10 +19,11 @@ bool IsInKeyhole(const Seen& key)
     return std::abs(at.y - Keyhole().y) < 0.1f * unit && at.x < Keyhole().x + 2.4f * unit;
 }
 
-/// Where each key is laid down, below the bench, out of the others' way.
+/// Where each key is laid down, below the bench, out of the others' way and clear of the hint card's corner: three
+/// to a row.
 Vec2 Parking(std::size_t index)
 {
-    return {260 + 230 * static_cast<float>(index), 420 + 60 * static_cast<float>(index % 2)};
+    return {180 + 350 * static_cast<float>(index % 3), 400 + 160 * static_cast<float>(index / 3)};
 }
 
 /// Slides a key in the keyhole out to the right, and lays it down in its own place.
@@ -34,14 +35,16 @@ Routine PullOut(Seen key, std::size_t index)
     co_await finger.Release();
 }
 
-/// Carries the keys that lie over this one down below the bench, each to a place of its own.
+/// Carries the keys that lie over this one down below the bench, each to a place of its own, until it shows: a pile
+/// of keys is taken apart from the top.
 Routine Uncover(Seen key, const std::vector<Seen>& keys)
 {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Seen other = keys[i];
-        if (other != key && other.Grip() && other.Bounds().Overlaps(key.Bounds()))
-            co_await finger.Carry(other, Parking(i));
-    }
+    for (std::size_t pass = 0; pass < keys.size() && !key.Grip(); ++pass)
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const Seen other = keys[i];
+            if (other != key && other.Grip() && other.Bounds().Overlaps(key.Bounds()))
+                co_await finger.Carry(other, Parking(i));
+        }
 }
 
 /// Brings a key level with the keyhole, to the right of it, and pushes it home.
