@@ -8,15 +8,37 @@ PLAYTHROUGH(OrganizeLuggageBoxPage)
     const std::vector<Seen> towels = page.Children("Block");
     co_await SolvePuzzle(page.Children("Item"));
 
-    // Each towel takes the place of another. The last two land a moment apart, and the lid still closes only once.
-    co_await finger.Carry(towels[0], slots["Block04"]);
-    co_await finger.Carry(towels[1], slots["Block03"]);
-    co_await finger.Press(towels[2]);
-    co_await finger.Bring(towels[2], slots["Block02"]);
-    co_await secondFinger.Press(towels[3]);
-    co_await secondFinger.Bring(towels[3], slots["Block01"]);
-    co_await finger.Release();
-    co_await secondFinger.Release();
+    // A towel may take any towel's place, and the place then carries its name. Towels piled up are taken from the top.
+    const auto isPlaced = [&](const Seen& towel) {
+        return std::ranges::any_of(slots.Children("Block"),
+                                   [&](const Seen& slot) { return slot.Name().ends_with("_" + towel.Name()); });
+    };
+    const auto openPlaces = [&] {
+        std::vector<Seen> open = slots.Children("Block");
+        std::erase_if(open, [](const Seen& slot) { return slot.Name().find('_') != std::string::npos; });
+        return open;
+    };
+    const auto loose = [&] {
+        std::vector<Seen> left = towels;
+        std::erase_if(left, [&](const Seen& towel) { return isPlaced(towel) || !towel.Grip(); });
+        return left;
+    };
+    // Each towel takes the place of another, in reverse. The last two land a moment apart, and the lid still closes
+    // only once.
+    for (int turn = 0; turn < 8 && openPlaces().size() > 2 && !loose().empty(); ++turn)
+        co_await finger.Carry(loose().front(), openPlaces().back());
+    for (int turn = 0; turn < 8 && openPlaces().size() == 2 && loose().size() < 2 && !loose().empty(); ++turn)
+        co_await finger.Carry(loose().front(), openPlaces().back());
+    if (const std::vector<Seen> last = loose(), open = openPlaces(); last.size() >= 2 && open.size() == 2) {
+        co_await finger.Press(last[0]);
+        co_await finger.Bring(last[0], open[1]);
+        co_await secondFinger.Press(last[1]);
+        co_await secondFinger.Bring(last[1], open[0]);
+        co_await finger.Release();
+        co_await secondFinger.Release();
+    }
+    for (int turn = 0; turn < 8 && !openPlaces().empty() && !loose().empty(); ++turn)
+        co_await finger.Carry(loose().front(), openPlaces().back());
 
     const float openScale = lid.Scale().x;
     co_await Until([&] { return lid.Scale().x < openScale; });
