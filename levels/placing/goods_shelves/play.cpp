@@ -37,6 +37,15 @@ bool IsStocked(Seen good)
     return false;
 }
 
+/// A place of the good's kind that holds none yet, or that the good still holds although it was knocked aside.
+Seen PlaceFor(Seen good)
+{
+    for (Seen place : page.Children(KindOf(good)))
+        if (place.Name() == KindOf(good) + "_" + good.Name())
+            return place;
+    return FreePlace(KindOf(good));
+}
+
 } // namespace
 
 PLAYTHROUGH(GoodsShelvesPage)
@@ -57,6 +66,6 @@ PLAYTHROUGH(GoodsShelvesPage)
     for (int round = 0; round < 4 && !IsWon(); ++round)
         for (Seen good : goods)
             if (!IsWon() && !IsStocked(good))
-                if (const Seen place = FreePlace(KindOf(good)))
+                if (const Seen place = PlaceFor(good))
                     co_await Stock(good, place);
 }
