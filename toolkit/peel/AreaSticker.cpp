@@ -44,11 +44,43 @@ void AreaSticker::OnUpdate()
     }
 }
 
-void AreaSticker::FollowInArea(Vec2 screenPoint)
+void AreaSticker::OnColliderPress(const PointerEvent& event)
 {
-    FollowFinger(screenPoint);
-    if (!isLimit)
+    if (Page().IsWin || IsGameLevelPaused())
+        return;
+    BeginPeel(event.position);
+    isOk = false;
+    rt->SetZ(static_cast<float>(NextDepth()), Space::Anchored);
+}
+
+void AreaSticker::OnColliderDrag(const PointerEvent& event)
+{
+    if (Page().IsWin || IsGameLevelPaused())
+        return;
+    if (canMove) {
+        FollowFinger(event.position);
+        if (isLimit)
+            return;
         KeepInReach();
+        OnMovedOffArea();
+        return;
+    }
+    if (PeelStep(event.position) != Peel::Freed)
+        return;
+    Audio().StopEFF("tiezhikaishi");
+    Audio().PlayEFF("tiezhijieshu");
+    if (isLimit)
+        ShakeArea();
+    Vibrate(15, 0, 0.8f, 0.8f);
+}
+
+void AreaSticker::OnColliderRelease(const PointerEvent&)
+{
+    if (Page().IsWin)
+        return;
+    EndPeel();
+    OnDrop();
+    Audio().PlayEFF("tiezhifangxia");
 }
 
 void AreaSticker::GoHomeUnlessOnArea()

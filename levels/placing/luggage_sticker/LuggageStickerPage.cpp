@@ -24,42 +24,10 @@ void LuggageStickerController::OnCreate()
     page = node->GetAbove<LuggageStickerPage>();
 }
 
-void LuggageStickerController::OnColliderPress(const PointerEvent& event)
+void LuggageStickerController::OnDrop()
 {
-    if (page->IsWin || IsGameLevelPaused())
-        return;
-    BeginPeel(event.position);
-    isOk = false;
-    rt->SetZ(static_cast<float>(--page->ZDepth), Space::Anchored);
-}
-
-void LuggageStickerController::OnColliderDrag(const PointerEvent& event)
-{
-    if (page->IsWin || IsGameLevelPaused())
-        return;
-    if (canMove) {
-        FollowInArea(event.position);
-        if (!isLimit)
-            rt->SetZ(static_cast<float>(page->ZDepth), Space::Anchored);
-        return;
-    }
-    if (PeelStep(event.position) != Peel::Freed)
-        return;
-    Audio().StopEFF("tiezhikaishi");
-    Audio().PlayEFF("tiezhijieshu");
-    if (isLimit)
-        page->ShakeLuggage();
-    Vibrate(15, 0, 0.8f, 0.8f);
-}
-
-void LuggageStickerController::OnColliderRelease(const PointerEvent&)
-{
-    if (page->IsWin)
-        return;
-    EndPeel();
     page->CheckWin();
     GoHomeUnlessOnArea();
-    Audio().PlayEFF("tiezhifangxia");
 }
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/input/Handlers.h"
 #include "toolkit/peel/AreaSticker.h"
 
 namespace game {
@@ -24,15 +23,15 @@ private:
 };
 
 /// One sticker. Once it has lain on the suitcase it stays there, and a sticker that touches another turns red.
-class LuggageStickerController : public AreaSticker, public ColliderPointerHandler {
-public:
-    void OnColliderPress(const PointerEvent& event) override;
-    void OnColliderDrag(const PointerEvent& event) override;
-    void OnColliderRelease(const PointerEvent& event) override;
-
+class LuggageStickerController : public AreaSticker {
 protected:
     void OnCreate() override;
-    void OnPeelStart() override { Audio().PlayEFF("tiezhikaishi"); }
+    const Level& Page() const override { return *page; }
+    int NextDepth() override { return --page->ZDepth; }
+    /// Off the suitcase it keeps to the front.
+    void OnMovedOffArea() override { rt->SetZ(static_cast<float>(page->ZDepth), Space::Anchored); }
+    void ShakeArea() override { page->ShakeLuggage(); }
+    void OnDrop() override;
 
 private:
     Ref<LuggageStickerPage> page;

@@ -165,4 +165,17 @@ Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
     co_await RunAllBut(errands, 0);
 }
 
+Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to)
+{
+    const Vec2 edge = sticker.PointAt(corner.x, corner.y);
+    const Vec2 inwards = sticker.Position() - edge;
+    co_await finger.Press(edge);
+    co_await finger.MoveTo(edge + 0.57f * inwards, 0.3f);
+    co_await finger.MoveTo(edge + 2.8f * inwards, 0.4f);
+    co_await finger.MoveTo(to);
+    co_await Seconds(0.2f);
+    co_await finger.Release();
+    co_await Seconds(0.4f);
+}
+
 } // namespace playtest

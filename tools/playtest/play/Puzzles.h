@@ -29,6 +29,10 @@ Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vect
 /// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
+/// Peels a sticker from a corner (a point of its own, from its pivot) in towards its middle and on past it until it
+/// comes free, carries it so that its middle is at `to`, and lays it down.
+Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to);
+
 /// Scrolls a strip sideways in strokes from `grip`, looking after each, until `shortfall` (the pixels that the finger
 /// must still go right) is within `closeEnough`; then lets go. A long way takes several strokes, as a hand would.
 Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shortfall);
