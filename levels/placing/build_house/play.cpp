@@ -1,4 +1,4 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
 
@@ -17,24 +17,12 @@ bool IsSettled(const Seen& piece, const std::vector<Seen>& outlines)
                        [&](const Seen& outline) { return Distance(piece.Position(), outline.Position()) < 2; });
 }
 
-/// A magnet that lies under others is freed first: those on it go aside, to either side of the fridge in turn.
-Routine Uncover(Seen piece, const std::vector<Seen>& pieces, const std::vector<Seen>& outlines)
-{
-    const std::vector<Vec2> aside{{330, 1100}, {1110, 1100}, {330, 500}, {1110, 500}};
-    std::size_t next = 0;
-    for (int round = 0; round < 3 && !piece.Grip(); ++round)
-        for (const Seen& other : pieces)
-            if (other != piece && !IsSettled(other, outlines) && other.Grip() &&
-                other.Bounds().Overlaps(piece.Bounds())) {
-                const Vec2 to = aside[next++ % aside.size()];
-                co_await finger.Carry(other, to);
-            }
-}
-
 } // namespace
 
 PLAYTHROUGH(BuildHousePage)
 {
+    // Either side of the fridge, for magnets that lie over the one wanted.
+    const std::vector<Vec2> aside{{330, 1100}, {1110, 1100}, {330, 500}, {1110, 500}};
     const Seen triggers = page["triggers"];
     std::vector<Seen> outlines;
     for (const char* name : {"1", "2", "3", "4", "5", "6"})
@@ -74,7 +62,10 @@ PLAYTHROUGH(BuildHousePage)
             return Fits(candidate.Name(), outline.Name()) && !IsSettled(candidate, outlines);
         });
         Expect(piece != pieces.end(), "a magnet is left for the outline that shows");
-        co_await Uncover(*piece, pieces, outlines);
+        std::vector<Seen> loose;
+        std::copy_if(pieces.begin(), pieces.end(), std::back_inserter(loose),
+                     [&](const Seen& other) { return !IsSettled(other, outlines); });
+        co_await Uncover(*piece, loose, aside);
         co_await finger.Carry(*piece, outline);
         co_await Seconds(0.6f);
     }

@@ -178,4 +178,15 @@ Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to)
     co_await Seconds(0.4f);
 }
 
+Routine Uncover(Seen piece, std::vector<Seen> pieces, std::vector<Vec2> aside)
+{
+    std::size_t next = 0;
+    for (int round = 0; round < 3 && !piece.Grip(); ++round)
+        for (const Seen& other : pieces)
+            if (other != piece && other.Grip() && other.Bounds().Overlaps(piece.Bounds())) {
+                const Vec2 to = aside[next++ % aside.size()];
+                co_await finger.Carry(other, to);
+            }
+}
+
 } // namespace playtest
