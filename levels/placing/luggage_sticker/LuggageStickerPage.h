@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/input/Handlers.h"
-#include "engine/physics2d/Contact2D.h"
-#include "toolkit/peel/FoldPeel.h"
+#include "toolkit/peel/AreaSticker.h"
 
 namespace game {
 
@@ -25,36 +23,18 @@ private:
 };
 
 /// One sticker. Once it has lain on the suitcase it stays there, and a sticker that touches another turns red.
-class LuggageStickerController : public FoldPeelSticker, public ColliderPointerHandler, public ContactHandler2D {
-public:
-    /// On the suitcase, touching nothing; worked out every frame.
-    bool isOk = false;
-    /// The suitcase, in anchored units: right, left, top and bottom.
-    Vec4 XYRange;
-
-    void OnColliderPress(const PointerEvent& event) override;
-    void OnColliderDrag(const PointerEvent& event) override;
-    void OnColliderRelease(const PointerEvent& event) override;
-    void OnCollisionBegin(const Contact2D& contact) override { OnCollisionStay(contact); }
-    void OnCollisionStay(const Contact2D& contact) override;
-    void OnCollisionEnd(const Contact2D& contact) override;
-    void Describe(Fields& fields) override;
-
+class LuggageStickerController : public AreaSticker {
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
-    void OnPeelStart() override { Audio().PlayEFF("tiezhikaishi"); }
+    const Level& Page() const override { return *page; }
+    int NextDepth() override { return --page->ZDepth; }
+    /// Off the suitcase it keeps to the front.
+    void OnMovedOffArea() override { rt->SetZ(static_cast<float>(page->ZDepth), Space::Anchored); }
+    void ShakeArea() override { page->ShakeLuggage(); }
+    void OnDrop() override;
 
 private:
-    Routine TintTo(Color to);
-
     Ref<LuggageStickerPage> page;
-    /// Its home on the sheet, in the world.
-    Vec3 originPos;
-    /// Set once it has lain on the suitcase, and never cleared.
-    bool isLimit = false;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool isCollision = false;
 };
 
 } // namespace game

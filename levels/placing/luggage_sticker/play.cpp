@@ -1,23 +1,6 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
-
-namespace {
-
-/// Peels a sticker from its lower left edge, up and to the right until it comes free, and lays it down there.
-Routine PeelAndLay(Seen sticker, Vec2 to)
-{
-    const Vec2 edge = sticker.PointAt(-70, -70);
-    co_await finger.Press(edge);
-    co_await finger.MoveTo(edge + Vec2(40, 40), 0.3f);
-    co_await finger.MoveTo(edge + Vec2(190, 190), 0.4f);
-    co_await finger.MoveTo(to);
-    co_await Seconds(0.2f);
-    co_await finger.Release();
-    co_await Seconds(0.4f);
-}
-
-} // namespace
 
 PLAYTHROUGH(LuggageStickerPage)
 {
@@ -31,12 +14,12 @@ PLAYTHROUGH(LuggageStickerPage)
     const Seen plane = page["plane"];
     if (IsUntouched()) {
         const Vec2 home = plane.Position();
-        co_await PeelAndLay(plane, {1300, 1000});
+        co_await PeelAndLay(plane, {-70, -70}, {1300, 1000});
         Expect(Distance(plane.Position(), home) < 5, "a sticker dropped off the suitcase goes home");
     }
     // Two on top of each other on the suitcase touch, and do not count.
-    co_await PeelAndLay(plane, spots[2]);
-    co_await PeelAndLay(page["palm"], spots[2] + Vec2(60, 40));
+    co_await PeelAndLay(plane, {-70, -70}, spots[2]);
+    co_await PeelAndLay(page["palm"], {-70, -70}, spots[2] + Vec2(60, 40));
     ExpectNotWon();
 
     // So each goes to a place of its own, peeled off the suitcase again where it must, and once more if another was
@@ -44,5 +27,5 @@ PLAYTHROUGH(LuggageStickerPage)
     for (int round = 0; round < 3 && !IsWon(); ++round)
         for (std::size_t index = 0; index < names.size(); ++index)
             if (!IsWon() && Distance(page[names[index]].Position(), spots[index]) > 20)
-                co_await PeelAndLay(page[names[index]], spots[index]);
+                co_await PeelAndLay(page[names[index]], {-70, -70}, spots[index]);
 }

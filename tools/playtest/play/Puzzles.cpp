@@ -165,4 +165,28 @@ Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf)
     co_await RunAllBut(errands, 0);
 }
 
+Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to)
+{
+    const Vec2 edge = sticker.PointAt(corner.x, corner.y);
+    const Vec2 inwards = sticker.Position() - edge;
+    co_await finger.Press(edge);
+    co_await finger.MoveTo(edge + 0.57f * inwards, 0.3f);
+    co_await finger.MoveTo(edge + 2.8f * inwards, 0.4f);
+    co_await finger.MoveTo(to);
+    co_await Seconds(0.2f);
+    co_await finger.Release();
+    co_await Seconds(0.4f);
+}
+
+Routine Uncover(Seen piece, std::vector<Seen> pieces, std::vector<Vec2> aside)
+{
+    std::size_t next = 0;
+    for (int round = 0; round < 3 && !piece.Grip(); ++round)
+        for (const Seen& other : pieces)
+            if (other != piece && other.Grip() && other.Bounds().Overlaps(piece.Bounds())) {
+                const Vec2 to = aside[next++ % aside.size()];
+                co_await finger.Carry(other, to);
+            }
+}
+
 } // namespace playtest

@@ -29,6 +29,14 @@ Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vect
 /// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
+/// Peels a sticker from a corner (a point of its own, from its pivot) in towards its middle and on past it until it
+/// comes free, carries it so that its middle is at `to`, and lays it down.
+Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to);
+
+/// Carries aside, to the free spots given in screen pixels in turn, the pieces that lie over one, until a finger can
+/// take it.
+Routine Uncover(Seen piece, std::vector<Seen> pieces, std::vector<Vec2> aside);
+
 /// Scrolls a strip sideways in strokes from `grip`, looking after each, until `shortfall` (the pixels that the finger
 /// must still go right) is within `closeEnough`; then lets go. A long way takes several strokes, as a hand would.
 Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shortfall);
