@@ -129,7 +129,6 @@ void UIBalancePage::ReStart()
     pointer->SetAngles({}, Space::Local);
     bellArea->fillAmount = 0;
     target->SetPosition(Vec2(0, target->AnchoredPosition().y), Space::Anchored);
-    Vibrate(15, 0, 0.8f, 0.4f);
     target->MoveXTo(awayX, awaySeconds).OnComplete(this, [this, pen] {
         pen->SetParent(target);
         pen->SetLocalPosition(penDefaultPos);
