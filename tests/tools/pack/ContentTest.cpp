@@ -62,6 +62,34 @@ TEST_F(PackTest, NodesStandWhereTheyWereDrawnOrPut)
     EXPECT_EQ(page->Find("pan/shadow")->Get<Image>()->sprite->size, page->Find("pan/shadow")->Size());
 }
 
+TEST_F(PackTest, PointsSpacedAlongAPathLieEvenlyFromEndToEnd)
+{
+    // A straight run into a tight curve, and a closed square: flattened as drawn, the curve would bunch its points.
+    Draw(pan + "<defs><path id='way' d='M100 600h300q100 0 100 100t100 100'/>"
+               "<path id='square' d='M100 600h200v200h-200Z'/></defs>");
+    struct Case {
+        const char* path;
+        Vec2 first, last;
+        size_t count;
+    };
+    for (const Case& test : {Case{"way", {100, 600}, {600, 800}, 0}, Case{"square", {100, 600}, {100, 610}, 80}}) {
+        Describe(std::string("children: [{name: probe, ProbePage: {points: {path: ") + test.path + ", every: 10}}}]");
+        ReleaseUnusedAssets();
+        const std::vector<Vec2> points = Open()->Find("probe")->Get<ProbePage>()->points;
+        ASSERT_GT(points.size(), 40u) << test.path;
+        if (test.count) {
+            EXPECT_EQ(points.size(), test.count);
+        }
+        const auto onSheet = [](Vec2 point) { return Vec2(point.x + 720, 1560 - point.y); };
+        EXPECT_THAT(onSheet(points.front()), IsAt(test.first.x, test.first.y)) << test.path;
+        EXPECT_THAT(onSheet(points.back()), IsAt(test.last.x, test.last.y)) << test.path;
+        const float step = Length(points[1] - points[0]);
+        EXPECT_NEAR(step, 10, 0.3f) << test.path;
+        for (size_t i = 2; i < points.size(); ++i)
+            ASSERT_NEAR(Length(points[i] - points[i - 1]), step, 0.05f) << test.path << " at " << i;
+    }
+}
+
 TEST_F(PackTest, AnAnimatorMovesItsOwnNodeAndItsChildren)
 {
     Draw(pan);

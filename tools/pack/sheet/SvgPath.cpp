@@ -1,5 +1,6 @@
 #include "tools/pack/sheet/SvgPath.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,8 @@ namespace pack {
 namespace {
 
 constexpr double flatness = 1;
+/// Curves are followed more closely when the points are to be spaced along them.
+constexpr double fineFlatness = 0.05;
 constexpr double degree = M_PI / 180;
 
 /// Reads the numbers and letters of an attribute.
@@ -128,6 +131,7 @@ void FollowPath(cairo_t* cairo, Scanner in)
             Arc(cairo, from, at, radii, tilt, isLarge, sweeps);
         } else if (kind == 'Z') {
             at = start;
+            cairo_close_path(cairo);
         } else {
             throw SourceError(in.where, std::string("unknown path command '") + command + "'");
         }
@@ -145,9 +149,30 @@ std::string PathDataOf(const SvgElement& shape)
     return shape.Attribute(shape.tag == "path" ? "d" : "points");
 }
 
+/// Points the same distance apart along a polyline, which a closed one returns to its start.
+Polygon Evenly(const Polygon& line, float spacing, bool isClosed)
+{
+    std::vector<float> lengths{0};
+    for (size_t i = 1; i < line.size(); ++i)
+        lengths.push_back(lengths.back() + glm::distance(line[i - 1], line[i]));
+    const float length = lengths.back();
+    const int steps = std::max(1, int(std::lround(length / spacing)));
+    Polygon points;
+    size_t segment = 1;
+    for (int step = 0; step <= steps - (isClosed ? 1 : 0); ++step) {
+        const float along = length * float(step) / float(steps);
+        while (segment + 1 < line.size() && lengths[segment] < along)
+            ++segment;
+        const float span = lengths[segment] - lengths[segment - 1];
+        const float share = span > 0 ? std::clamp((along - lengths[segment - 1]) / span, 0.f, 1.f) : 0;
+        points.push_back(glm::mix(line[segment - 1], line[segment], share));
+    }
+    return points;
+}
+
 } // namespace
 
-Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt)
+Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt, float spacing)
 {
     const std::vector<const SvgElement*> ancestry = svg.Ancestry(id);
     const std::string data = ancestry.empty() ? "" : PathDataOf(*ancestry.back());
@@ -157,7 +182,7 @@ Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt)
     const std::shared_ptr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1),
                                                    cairo_surface_destroy);
     const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
-    cairo_set_tolerance(cairo.get(), flatness);
+    cairo_set_tolerance(cairo.get(), spacing > 0 ? fineFlatness : flatness);
     for (const SvgElement* element : ancestry)
         Transform(cairo.get(), *element);
     FollowPath(cairo.get(), {data, ancestry.back()->where});
@@ -166,11 +191,19 @@ Polygon PointsAlong(const Svg& svg, const std::string& id, const Where& askedAt)
     const std::shared_ptr<cairo_path_t> path(cairo_copy_path_flat(cairo.get()), cairo_path_destroy);
     Polygon points;
     const auto isNear = [](Point a, Point b) { return glm::distance(a, b) < 0.1f; };
+    bool closes = false;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length)
-        if (const Point point(path->data[i + 1].point.x, path->data[i + 1].point.y);
-            points.empty() || !isNear(point, points.back()))
+        if (path->data[i].header.type == CAIRO_PATH_CLOSE_PATH)
+            closes = true;
+        else if (const Point point(path->data[i + 1].point.x, path->data[i + 1].point.y);
+                 points.empty() || !isNear(point, points.back()))
             points.push_back(point);
-    if (points.size() > 2 && isNear(points.front(), points.back()))
+    if (closes && !points.empty() && !isNear(points.front(), points.back()))
+        points.push_back(points.front());
+    const bool isClosed = points.size() > 2 && isNear(points.front(), points.back());
+    if (spacing > 0 && points.size() > 1)
+        return Evenly(points, spacing, isClosed);
+    if (isClosed)
         points.pop_back();
     return points;
 }

@@ -37,11 +37,11 @@ std::vector<std::string> Names::SpriteNames() const
     return names;
 }
 
-Polygon Names::PointsAlong(const Yaml& id) const
+Polygon Names::PointsAlong(const Yaml& id, float spacing) const
 {
     for (const PackedSheet* sheet : sheets)
         if (const Svg svg = sheet->Drawing(); svg.Find(id.Text()))
-            return pack::PointsAlong(svg, id.Text(), id.where);
+            return pack::PointsAlong(svg, id.Text(), id.where, spacing);
     id.Refuse("nothing in the sheet has the id '" + id.Text() + "'");
 }
 

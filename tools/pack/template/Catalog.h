@@ -37,8 +37,8 @@ public:
     std::vector<std::string> SpriteNames() const;
     /// Of a sprite, derived or not, or of a marker.
     SpriteShape Shape(const Yaml& name) const { return FindSprite(name).second; }
-    /// The points along an element of the folder's sheet.
-    Polygon PointsAlong(const Yaml& id) const;
+    /// The points along an element of the folder's sheet; with a spacing, evenly that far apart.
+    Polygon PointsAlong(const Yaml& id, float spacing = 0) const;
 
     /// The full path of an asset, which may be named by its path, or by its last name if it is this folder's own or
     /// the only one of its kind with that name.

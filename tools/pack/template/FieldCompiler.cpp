@@ -88,11 +88,16 @@ Data FieldCompiler::Vector(const Yaml& value, size_t size)
 
 Data FieldCompiler::Points(const Yaml& value)
 {
-    value.AllowKeys({"path", "outline", "at", "in"});
+    value.AllowKeys({"path", "every", "outline", "at", "in"});
     Polygon points;
-    if (const Yaml* path = value.Find("path"))
-        points = names.PointsAlong(*path);
-    else if (const Yaml* sprite = value.Find("outline"))
+    if (const Yaml* path = value.Find("path")) {
+        const Yaml* every = value.Find("every");
+        if (every && !(every->Number() >= 1))
+            every->Expected("a spacing of at least 1");
+        points = names.PointsAlong(*path, every ? every->Number() : 0);
+    } else if (value.Find("every")) {
+        value.At("every").Refuse("only points along a path are spaced");
+    } else if (const Yaml* sprite = value.Find("outline"))
         std::ranges::reverse(points = names.Shape(*sprite).outline[0]);
     else
         for (const Yaml& item : value.At("at").List())
