@@ -7,8 +7,12 @@ PLAYTHROUGH(OrganizeToysPage)
     const Seen glasses = page["Glass01"];
     const Seen eye = glasses["Board/Eye01"];
     co_await finger.Press(glasses);
+    // A jerk needs room above; glasses left high up are brought down first.
+    constexpr float jerk = 500;
+    if (glasses.Position().y > Screen::height - 340 - jerk - 150)
+        co_await finger.Bring(glasses, {Screen::width / 2, Screen::height / 2});
     co_await Seconds(0.5f);
-    co_await finger.MoveBy(Vec2(0, 500), 0.15f);
+    co_await finger.MoveBy(Vec2(0, jerk), 0.15f);
     co_await Seconds(0.05f);
     Expect(eye.Position().y > glasses.Position().y - 20, "the eyes to jump when the glasses are jerked");
     co_await finger.Release();
