@@ -7,8 +7,8 @@ PLAYTHROUGH(CurtainPuzzlePage)
     const Seen left = page["WindowL/blind"], right = page["WindowR/blind"], tin = page["Item01"];
 
     // A blind raised only a little stays where it is let go, and does not free the tin behind it: seen while the left
-    // blind still hangs nearly all the way down.
-    if (left.FillAmount() > 0.9f) {
+    // blind still hangs nearly all the way down with the tin behind it, where no finger can reach it.
+    if (left.FillAmount() > 0.9f && !tin.Grip()) {
         co_await finger.Drag(left, left.Position() + Vec2(0, 120));
         co_await Seconds(0.4f);
         const Vec2 tinWas = tin.Position();

@@ -8,6 +8,7 @@ PLAYTHROUGH(FruitPuzzlePage)
     const Seen apple = page["apple"];
     co_await finger.Carry(apple, page["slots/pear"]);
     co_await Seconds(2);
-    Expect(apple.Position().y < page["slots/banana"].Position().y, "a fruit let go at the wrong place to fall");
+    // It falls to the crate, or onto a fruit already set out below.
+    Expect(apple.Position().y < page["slots/pear"].Position().y - 150, "a fruit let go at the wrong place to fall");
     co_await SolvePuzzle(page.With("FruitPuzzlePieceController"));
 }
