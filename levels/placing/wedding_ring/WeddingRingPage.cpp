@@ -85,7 +85,7 @@ void WeddingRingController::OnColliderRelease(const PointerEvent&)
 void WeddingRingController::OnTriggerBegin(const Contact2D& other)
 {
     const std::string& name = other.node->name;
-    if (name.size() <= fingerMark.size() || !name.starts_with(fingerMark))
+    if (name.size() <= 5 || !name.starts_with(fingerMark))
         return;
     if (name == thumb) {
         isfinger1 = true;
