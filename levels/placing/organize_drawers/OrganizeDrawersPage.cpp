@@ -151,6 +151,7 @@ void DrawersItemController::OnColliderPress(const PointerEvent& event)
         coll->isTrigger = true;
     isDown = true;
     // Lifted, it leaves its compartment at once.
+    compartment.Clear();
     LeaveCompartment();
     uIDepth->SetOrder(SortingLayer::GameUI, page->uiDepth++);
     node->SetZ(static_cast<float>(page->ZDepth--), Space::Anchored);
@@ -198,26 +199,34 @@ void DrawersItemController::LeaveCompartment()
 
 void DrawersItemController::OnTriggerStay(const Contact2D& other)
 {
+    if (page->IsWin)
+        return;
     // Only its own compartment takes it or gives it up: the others that it brushes against leave it as it is.
     const Ref<Node> area = other.node;
-    if (page->IsWin || area->name != node->name || !area->Parent() || area->Parent()->name != "Drawers")
-        return;
-    const bool isNear = Distance(Vec2(node->Position()), Vec2(area->Position())) < compartmentReach;
-    if (isDown || !page->OpenDragArea || !isNear) {
+    const bool isOwn = area->name == node->name && area->Parent() && area->Parent()->name == "Drawers";
+    compartment.Touch(area, isOwn && !isDown && page->OpenDragArea &&
+                                Distance(Vec2(node->Position()), Vec2(area->Position())) < compartmentReach);
+    const Ref<Node> place = compartment.Get();
+    if (!place) {
         LeaveCompartment();
         return;
     }
-    if (isOk || area->ChildCount() > 0)
+    if (isOk || place->ChildCount() > 0)
         return;
-    node->SetParent(area);
+    node->SetParent(place);
     node->KillTweens();
     node->RotateTo(Vec3(0), 0.1f);
-    node->MoveTo(Vec2(area->Position()), 0.1f);
+    node->MoveTo(Vec2(place->Position()), 0.1f);
     node->ScaleTo(1, 0.1f);
     isOk = true;
     uIDepth->SetOrder(SortingLayer::GameUI, placedOrder);
     node->SetZ(0, Space::Anchored);
     page->CheckItemsOk();
+}
+
+void DrawersItemController::OnTriggerEnd(const Contact2D& other)
+{
+    compartment.Leave(other.node);
 }
 
 void OrganizeDrawersItemTriggerController::Describe(Fields& fields)

@@ -3,6 +3,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Contact2D.h"
 #include "framework/Framework.h"
+#include "toolkit/puzzle/SlotInReach.h"
 
 namespace game {
 
@@ -65,6 +66,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnTriggerStay(const Contact2D& other) override;
+    void OnTriggerEnd(const Contact2D& other) override;
     void PlayEFF();
     /// Back among the page's children, out of its compartment.
     void LeaveCompartment();
@@ -74,6 +76,8 @@ private:
     Ref<UIDepth> uIDepth;
     bool isDown = false;
     Vec2 posDelta;
+    /// Its own compartment, while it lies there.
+    SlotInReach compartment;
 };
 
 /// Switches the listed nodes off while a node of the target's name touches its own: an outline that goes while its

@@ -73,6 +73,7 @@ void ShoppingItemController::OnColliderPress(const PointerEvent& event)
     if (page->IsWin || IsGameLevelPaused())
         return;
     isDown = true;
+    spot.Clear();
     isOk = false;
     restingLayer = node->Layer();
     node->SetLayer(heldLayer);
@@ -117,16 +118,18 @@ void ShoppingItemController::OnColliderRelease(const PointerEvent&)
 
 void ShoppingItemController::OnTriggerStay(const Contact2D& other)
 {
-    // Only its own spot packs or unpacks it: the other spots that it brushes against leave it as it is.
-    if (other.node->name != node->name)
-        return;
-    isOk = !isDown && Distance(Vec2(node->Position()), Vec2(other.node->Position())) < spotReach;
+    // Only its own spot packs or unpacks it: the spots of its neighbours, which it may touch as well, leave it as it
+    // is.
+    const bool rests = other.node->name == node->name && !isDown &&
+                       Distance(Vec2(node->Position()), Vec2(other.node->Position())) < spotReach;
+    spot.Touch(other.node, rests);
+    isOk = static_cast<bool>(spot.Get());
 }
 
 void ShoppingItemController::OnTriggerEnd(const Contact2D& other)
 {
-    if (other.node->name == node->name)
-        isOk = false;
+    spot.Leave(other.node);
+    isOk = static_cast<bool>(spot.Get());
 }
 
 void ShoppingItemController::OnCollisionBegin(const Contact2D& other)

@@ -3,6 +3,7 @@
 #include "engine/input/Handlers.h"
 #include "engine/physics2d/Contact2D.h"
 #include "framework/Framework.h"
+#include "toolkit/puzzle/SlotInReach.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ private:
     Vec2 posDelta;
     bool isDown = false;
     std::string restingLayer;
+    /// Its own spot, while it rests there.
+    SlotInReach spot;
 };
 
 } // namespace game
