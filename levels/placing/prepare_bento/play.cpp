@@ -1,4 +1,4 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
 
@@ -24,22 +24,13 @@ const std::vector<Goal>& Goals()
     return goals;
 }
 
-/// The mark as it is called now, free or taken.
-Seen Mark(const std::string& name)
-{
-    for (Seen child : page.Children(name))
-        if (child.Name() == name || child.Name().starts_with(name + "_"))
-            return child;
-    return {};
-}
-
 bool IsInPlace(const Goal& goal)
 {
     const Seen piece = page[goal.piece];
     if (goal.marks.empty())
         return page[goal.area].Bounds().Contains(piece.Position());
     for (const std::string& name : goal.marks)
-        if (const Seen mark = Mark(name); mark.Name() == name + "_" + goal.piece)
+        if (const Seen mark = PlaceNamed(page, name); mark.Name() == name + "_" + goal.piece)
             return Distance(mark.Position(), piece.Position()) < 40;
     return false;
 }
@@ -50,8 +41,8 @@ std::optional<Vec2> Target(const Goal& goal)
     if (goal.marks.empty())
         return page[goal.area].Position();
     for (const std::string& name : goal.marks)
-        if (Mark(name).Name() == name)
-            return Mark(name).Position();
+        if (PlaceNamed(page, name).Name() == name)
+            return PlaceNamed(page, name).Position();
     return std::nullopt;
 }
 
