@@ -104,6 +104,7 @@ void CatPillowController::OnColliderPress(const PointerEvent& event)
     catRt->ScaleTo(heldScale, 0.1f);
     catRt->RotateTo(basicRotate, 0.1f, Space::Local);
     uIDepth->SetOrder(SortingLayer::GameUI, page->sortNum++);
+    node->SetZ(static_cast<float>(page->zDepth--), Space::Anchored);
 
     // Its number is the first cell of its shape that it covers.
     for (const auto& row : beingMatrix)

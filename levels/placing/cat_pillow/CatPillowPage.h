@@ -19,8 +19,9 @@ public:
     /// Which cat covers each cell, by number; 0 where none does.
     Board gameMatrix{};
     int unitWidth = 246;
-    /// The sorting order of the next cat picked up, so that it lies in front; the order alone does it, without a depth.
+    /// The sorting order and the depth of the next cat picked up, so that it lies in front.
     int sortNum = 11;
+    int zDepth = -11;
     /// The cat being held; only one at a time.
     Ref<CatPillowController> currentObj;
 
