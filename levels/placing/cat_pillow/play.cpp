@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <map>
 
 #include "tools/playtest/play/Play.h"
@@ -26,12 +25,10 @@ Vec2 CellPoint(int row, int column)
     return page["bed"].PointAt((column - 2) * unit, (2 - row) * unit);
 }
 
-/// The cell whose middle the cat's pivot lies on, with the cat lying straight: it has snapped onto the board.
+/// The cell whose middle the cat's pivot lies on: it has snapped onto the board. A cat picked up and let go at once
+/// may keep a little of the tilt it had.
 std::optional<Cell> CellOf(Seen cat)
 {
-    const float angle = std::fmod(cat["Cat"].Angle() + 360, 360.f);
-    if (std::min(angle, 360 - angle) > 0.5f)
-        return std::nullopt;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
             if (Distance(cat.Position(), CellPoint(row, column)) < 2)
@@ -140,12 +137,22 @@ PLAYTHROUGH(CatPillowPage)
         }
         if (moved || IsWon())
             continue;
-        // Stuck: a cat in the wrong place, or one lying over another, goes aside.
+        // Stuck: a cat in the wrong place goes aside, and so do the cats that lie over one still to be placed.
+        std::vector<Seen> inTheWay;
         for (Seen cat : cats)
-            if (cat.Grip() && CellOf(cat) != goal.at(cat.Name())) {
+            if (CellOf(cat) != goal.at(cat.Name())) {
+                if (cat.Grip()) {
+                    inTheWay = {cat};
+                    break;
+                }
+                for (Seen other : cats)
+                    if (other != cat && other.Grip() && other.Bounds().Overlaps(cat.Bounds()))
+                        inTheWay.push_back(other);
+            }
+        for (Seen cat : inTheWay)
+            if (cat.Grip()) {
                 co_await finger.Carry(cat, Aside(asides++));
                 co_await Seconds(0.3f);
-                break;
             }
     }
 }
