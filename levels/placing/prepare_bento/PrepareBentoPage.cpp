@@ -74,6 +74,7 @@ void PrepareBentoPieceController::OnCreate()
 {
     page = node->GetAbove<PrepareBentoPage>();
     uIDepth = UIDepth::Of(node);
+    shadowDepth = UIDepth::Of(node->Find("shadow"));
     coll = node->Get<Collider2D>();
 }
 
@@ -96,6 +97,8 @@ void PrepareBentoPieceController::OnPointerDown(const PointerEvent& event)
     isDown = true;
     node->KillTweens();
     isSliding = false;
+    // Its shadow lies just beneath it.
+    shadowDepth->SetOrder(SortingLayer::GameUI, page->depth - 1);
     uIDepth->SetOrder(SortingLayer::GameUI, page->depth++);
     node->SetLayer("OnlyIgnoreUI");
     isLimit = false;

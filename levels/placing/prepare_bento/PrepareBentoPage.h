@@ -56,6 +56,7 @@ private:
 
     Ref<PrepareBentoPage> page;
     Ref<UIDepth> uIDepth;
+    Ref<UIDepth> shadowDepth;
     Ref<Collider2D> coll;
     Vec2 posDelta;
     bool isDown = false;
