@@ -43,9 +43,8 @@ void UIGolfPage::OnDrag(const PointerEvent& event)
         return;
     const Vec2 p = event.WorldPosition();
     const Vec2 pull = Vec2(startPos) - p;
-    // A finger back where it began points nowhere, and keeps the last aim.
-    if (Length(pull) > 1e-6f)
-        direction = Vec3(Normalized(pull), 0);
+    // A finger back where it began points nowhere, and pushes nothing.
+    direction = Length(pull) > 1e-6f ? Vec3(Normalized(pull), 0) : Vec3();
     arrowhead->SetAngles({0, 0, 360 - Degrees(std::atan2(direction.x, direction.y))});
     speed = std::clamp(pushPerUnit * Length(pull), minHeight, maxHeight);
     arrowhead->SetSize({arrowhead->Size().x, speed});
