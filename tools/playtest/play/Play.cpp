@@ -39,6 +39,19 @@ bool IsUntouched()
     return Playthrough::isUntouched;
 }
 
+Routine WaitUntilStill(Seen thing, float pixels)
+{
+    Vec2 last = thing.Position();
+    for (int still = 0; still < 3 && !IsWon() && thing;) {
+        co_await Seconds(0.25f);
+        if (!thing)
+            break;
+        const Vec2 now = thing.Position();
+        still = Distance(now, last) < pixels ? still + 1 : 0;
+        last = now;
+    }
+}
+
 bool Playthrough::Register(const char* pageClass, Playthrough play)
 {
     return Playthroughs().emplace(pageClass, play).second;

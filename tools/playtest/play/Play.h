@@ -23,6 +23,9 @@ void ExpectNotWon(std::source_location where = std::source_location::current());
 /// Whether nobody has touched the level since it was entered. After random play it has been, and a play-through whose
 /// mistake needs what cannot be seen, such as how often something has happened, skips it.
 bool IsUntouched();
+/// Waits until the thing has lain still for a moment (it moved by less than `pixels` in each of three looks, a
+/// quarter of a second apart), or the level is won.
+Routine WaitUntilStill(Seen thing, float pixels = 2);
 
 /// A level's play-through. It is stopped when the win page shows, which may be a while after it has ended.
 struct Playthrough {
