@@ -85,11 +85,12 @@ TEST_F(ManyBodies2D, HundredsOfGrainsPourIntoAMovingBottleFarFasterThanRealTime)
     EXPECT_EQ(pour->poured, pour->pourSteps);
     EXPECT_GT(inBottle, 60);
     EXPECT_GE(tally->entries, inBottle);
-    // Every grain is awake all the time here, which a level seldom has; the sanitizers slow this several times.
+    // Every grain is awake all the time here, which a level seldom has; the sanitizers slow this several times. A quiet
+    // machine runs it at about 12 times real time, 4 with the sanitizers; these leave room for a busy one.
 #ifdef __SANITIZE_ADDRESS__
-    const double leastRealTime = 2;
+    const double leastRealTime = 1.5;
 #else
-    const double leastRealTime = 10;
+    const double leastRealTime = 6;
 #endif
     EXPECT_GT(seconds / cpuSeconds, leastRealTime) << cpuSeconds << " s for " << seconds << " s";
 }
