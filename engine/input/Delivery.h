@@ -9,7 +9,7 @@ template <class Handler>
 bool Handles(const Node& node)
 {
     for (const auto& component : node.RawComponents())
-        if (component->IsLive() && dynamic_cast<Handler*>(component.get()))
+        if (component->IsLive() && component->template As<Handler>())
             return true;
     return false;
 }

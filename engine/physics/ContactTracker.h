@@ -133,7 +133,7 @@ private:
         std::vector<Listener> listeners;
         const auto addFrom = [&](const Node& node, bool isOnSideA) {
             for (const auto& component : node.RawComponents())
-                if (auto* handler = dynamic_cast<Handler*>(component.get()))
+                if (auto* handler = component->template As<Handler>())
                     listeners.push_back({component.get(), handler, isOnSideA});
         };
         for (const auto& collider : {touch.a, touch.b}) {

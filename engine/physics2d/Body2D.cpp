@@ -101,6 +101,7 @@ void Body2D::Describe(Fields& fields)
     fields("freezeY", freezeY);
     fields("freezeRotation", freezeRotation);
     fields("canSleep", canSleep);
+    fields("sweepsLoose", sweepsLoose);
 }
 
 void Body2D::OnEnable()
@@ -115,6 +116,8 @@ void Body2D::OnDisable()
     node->SetDrawCorrection(std::nullopt);
     pendingPosition.reset();
     pendingRotation.reset();
+    pendingForce = {};
+    Halt();
 }
 
 } // namespace engine

@@ -17,6 +17,9 @@ struct BodySettings2D {
     bool freezeY = false;
     bool freezeRotation = false;
     bool canSleep = true;
+    /// A fast body is swept against loose bodies too, so that it cannot pass through a thin one. Grains poured by
+    /// the hundred may leave it off: they are still swept against walls, and cost far less.
+    bool sweepsLoose = true;
 
     /// Dynamic, with something left to move.
     bool IsFree() const { return type == BodyType::Dynamic && !(freezeX && freezeY && freezeRotation); }
@@ -48,7 +51,8 @@ public:
     void AddImpulse(Vec2 impulse);
     /// Acts during the next step.
     void AddForce(Vec2 force) { pendingForce += force; }
-    /// Takes away velocity and spin.
+    /// Takes away velocity and spin. Switching the body off does this too, and drops the force not yet applied, so
+    /// that a body taken from a pool starts at rest.
     void Halt();
 
     void FreezePosition(bool frozen = true) { freezeX = freezeY = frozen; }

@@ -192,7 +192,7 @@ void SolverBody2D::Steer(float secondsLeft, float subStepSeconds)
         const Vec2 way = CentreAtGoal(positionGoal->value) - FromSolver(solved.GetWorldCenter());
         solved.SetLinearVelocity(ToSolver(MoveTowards(Vec2(), way / secondsLeft, positionGoal->speed * leeway)));
     }
-    solved.SetBullet(solved.GetLinearVelocity().Length() * subStepSeconds > bulletTravel);
+    solved.SetBullet(settings.sweepsLoose && solved.GetLinearVelocity().Length() * subStepSeconds > bulletTravel);
 }
 
 SolverBody2D::Pose SolverBody2D::EndPose()

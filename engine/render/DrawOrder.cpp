@@ -15,7 +15,7 @@ template <class T, class Visit>
 void ForEachLive(const Node& node, Visit visit)
 {
     for (const auto& component : node.RawComponents())
-        if (T* match = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr)
+        if (T* match = component->IsLive() ? component->template As<T>() : nullptr)
             visit(*match);
 }
 

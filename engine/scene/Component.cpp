@@ -23,6 +23,13 @@ Routine CallEvery(float first, float interval, std::function<void()> function)
 
 } // namespace
 
+std::uint64_t detail::NextCastBit()
+{
+    static int next = 0;
+    constexpr int bits = 64;
+    return next < bits ? std::uint64_t(1) << next++ : 0;
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (std::exchange(isEnabled, enabled) != enabled && isCreated)

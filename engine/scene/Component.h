@@ -10,6 +10,17 @@ namespace engine {
 class Fields;
 class Node;
 
+namespace detail {
+/// A bit of its own for each type that components are cast to, while bits last; 0 after that.
+std::uint64_t NextCastBit();
+template <class T>
+std::uint64_t CastBit()
+{
+    static const std::uint64_t bit = NextCastBit();
+    return bit;
+}
+} // namespace detail
+
 /// One ability of a node. Game behaviours derive from it and override the moments they care about.
 class Component : public Object {
 public:
@@ -40,6 +51,20 @@ public:
     /// Names the fields that templates can set and that copies take over; everything else starts afresh.
     virtual void Describe(Fields&) {}
 
+    /// `dynamic_cast<T*>(this)`, which remembers a failure: walking a scene asks every component the same questions
+    /// each frame, and most answers are no.
+    template <class T>
+    T* As()
+    {
+        const std::uint64_t bit = detail::CastBit<T>();
+        if (failedCasts & bit)
+            return nullptr;
+        T* match = dynamic_cast<T*>(this);
+        if (!match)
+            failedCasts |= bit;
+        return match;
+    }
+
 protected:
     /// For what others expect to be ready in their OnCreate, such as a layout. Children come first.
     virtual void OnAssemble() {}
@@ -68,6 +93,8 @@ private:
     void NotifyDestroy();
 
     Factory factory = nullptr;
+    /// The cast bits of types that it is not.
+    std::uint64_t failedCasts = 0;
     bool isEnabled = true;
     bool isCreated = false;
     bool isStarted = false;

@@ -71,7 +71,7 @@ public:
     Ref<T> Get() const
     {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = component->template As<T>())
                 return {match, component->Id()};
         return {};
     }
@@ -138,7 +138,7 @@ private:
     void Collect(std::vector<Ref<T>>& found, int depth) const
     {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = component->template As<T>())
                 found.emplace_back(match, component->Id());
         if (depth != 0)
             for (const auto& child : children)
