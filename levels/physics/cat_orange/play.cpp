@@ -66,17 +66,20 @@ PLAYTHROUGH(CatOrangePage)
             co_await Seconds(0.5f);
             continue;
         }
-        // One lying on the cat out of place first, since it is in the way; else any other.
+        // One lying on the cat out of place first, since it is in the way; else the highest of the others, which
+        // nothing holds down.
         Seen source;
+        bool sourceOnCat = false;
         for (const Seen& orange : oranges) {
             if (std::ranges::find(placed, orange) != placed.end() || !orange.Grip())
                 continue;
             const bool onCat =
-                orange.Position().y > cat.y + 250 && std::abs(orange.Position().x - places[1].x) < size * 2.5f;
-            if (!source || onCat)
+                orange.Position().y > cat.y + 250 && std::abs(orange.Position().x - places[0].x) < size * 2.5f;
+            if (!source || (onCat && !sourceOnCat) ||
+                (onCat == sourceOnCat && orange.Position().y > source.Position().y)) {
                 source = orange;
-            if (onCat)
-                break;
+                sourceOnCat = onCat;
+            }
         }
         if (!source) {
             co_await Seconds(0.5f);
