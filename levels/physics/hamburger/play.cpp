@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "tools/playtest/play/Play.h"
 
@@ -23,22 +25,35 @@ Seen Piece(int index)
     return page[std::string("Area/") + burgerOrder[index]];
 }
 
+/// The first of these pieces that a finger can take where it lies, by its place in the burger.
+int Reachable(std::vector<int> preferred, int except = -1)
+{
+    for (const int index : preferred)
+        if (index != except && Piece(index).Grip())
+            return index;
+    return preferred.front();
+}
+
 } // namespace
 
 PLAYTHROUGH(UIHamburgerPage)
 {
     const Rect plate = page["plate"].Bounds();
-    // The top bun first: let go high over the plate, caught again as it falls and put back in the tray, where it stays.
-    const Seen bun = Piece(5);
+    // The top bun first, or whatever piece lies free: let go high over the plate, caught again as it falls and put
+    // back in the tray, where it stays.
+    const std::vector<int> topFirst = {5, 4, 3, 2, 1, 0}, cheeseFirst = {2, 0, 1, 3, 4, 5};
+    const int first = Reachable(topFirst);
+    const Seen bun = Piece(first);
     co_await finger.Carry(bun, Vec2(plate.Centre().x, plate.max.y + plate.Size().x * 1.2f));
     co_await finger.Press(bun);
-    co_await finger.Bring(bun, TrayCell(trayCells[5]));
+    co_await finger.Bring(bun, TrayCell(trayCells[first]));
     co_await finger.Release();
     const Vec2 putBack = bun.Position();
     co_await Seconds(1);
     Expect(Distance(bun.Position(), putBack) < 3, "a piece put back in the tray stays where it was let go");
-    // The cheese dropped to the left of the plate lands on the counter, out of the stack.
-    co_await finger.Carry(Piece(2), Vec2(plate.min.x - plate.Size().x * 0.2f, plate.max.y + 200));
+    // The cheese, or another piece, dropped to the left of the plate lands on the counter, out of the stack.
+    const Seen dropped = Piece(Reachable(cheeseFirst, first));
+    co_await finger.Carry(dropped, Vec2(plate.min.x - plate.Size().x * 0.2f, plate.max.y + 200));
     co_await Seconds(1);
     ExpectNotWon();
 
