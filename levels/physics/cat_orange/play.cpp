@@ -26,11 +26,18 @@ std::array<Vec2, 4> Places()
             middle + Vec2(-size * 0.51f, size * 0.87f + 8)};
 }
 
-/// Lifts an orange well above the cat, carries it over its place and lowers it there, clear of the others.
+/// Lifts an orange well above the cat, out from under the sill first and never down through it, carries it over
+/// its place and lowers it there, clear of the others.
 Routine Carry(Seen orange, Vec2 to)
 {
-    const float high = page["OrangeCat"].Position().y + 900;
+    const Rect sill = page["sill"].Bounds();
+    const float high = std::max(page["OrangeCat"].Position().y + 900, orange.Position().y + size);
     co_await finger.Press(orange);
+    const Vec2 from = orange.Position();
+    if (from.y < sill.min.y && from.x > sill.min.x - size && from.x < sill.max.x + size) {
+        const float aside = from.x - sill.min.x < sill.max.x - from.x ? sill.min.x - size : sill.max.x + size;
+        co_await finger.MoveTo(Vec2(aside, finger.Position().y));
+    }
     co_await finger.MoveTo(Vec2(finger.Position().x, high));
     co_await finger.MoveTo(Vec2(to.x, high));
     co_await Seconds(0.4f);
