@@ -67,6 +67,29 @@ TEST_F(DragTest, BodiesFollowTheFinger)
     EXPECT_THAT(saw->Position(), IsAt(-3, 5));
 }
 
+// A piece dragged on the canvas that is caught while it falls and let go where nothing pulls it must stay there.
+TEST_F(DragTest, ABodyCaughtInItsFallStaysWhereItIsLetGo)
+{
+    struct Piece : DragComponent {
+        void OnBeginDrag(const PointerEvent& event) override
+        {
+            PickUp(*node->Get<Body2D>());
+            DragComponent::OnBeginDrag(event);
+        }
+    };
+    const Ref<Body2D> piece = AddBox(page, "piece", {}, {200, 200})->Add<Body2D>();
+    piece->node->Add<Piece>();
+    piece->gravityScale = 5;
+    piece->angularVelocity = 90;
+    RunSeconds(0.3f);
+    const Vec2 caught = piece->Position() * 100.f;
+    finger.Drag(caught, caught + Vec2(0, 100));
+    const Vec2 letGo = piece->Position();
+    RunSeconds(1);
+    EXPECT_THAT(piece->Position(), IsAt(letGo.x, letGo.y));
+    EXPECT_EQ(piece->angularVelocity, 0);
+}
+
 TEST_F(DragTest, PiecesTurnThenComeLooseAndTheLastOneWins)
 {
     const Ref<Node> holder = page->AddChild("parnet");

@@ -13,6 +13,12 @@ constexpr float releasedGravityScale = 9;
 REGISTER_COMPONENT(SuperDragComponent);
 REGISTER_COMPONENT(Rigidbody2DDragComponent);
 
+void PickUp(Body2D& body)
+{
+    body.gravityScale = 0;
+    body.Halt();
+}
+
 void BodyDrag::Describe(Fields& fields)
 {
     fields("rig2D", rig2D);
@@ -56,9 +62,7 @@ void SuperDragComponent::OnBeginDrag(const PointerEvent& event)
     if (IsGameLevelPaused())
         return;
     IsDrag = true;
-    rig2D->gravityScale = 0;
-    rig2D->angularVelocity = 0;
-    rig2D->velocity = {};
+    PickUp(*rig2D);
     lastPos = event.WorldPosition();
 }
 

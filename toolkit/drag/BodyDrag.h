@@ -7,6 +7,10 @@
 
 namespace game {
 
+/// Takes a body into the hand: weightless, and still whatever it was doing, so that a piece let go where gravity does
+/// not reach it stays there instead of drifting on with the speed it had when it was caught.
+void PickUp(Body2D& body);
+
 /// What the two ways of dragging a 2D body share: the body runs ahead of the pointer by the pointer's last motion,
 /// in reach, and comes back when it is thrown out of reach.
 class BodyDrag : public Controller, public DragHandler {

@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+const std::array<const char*, 6> burgerOrder = {"down", "tomato", "cheese", "pork", "cucumber", "up"};
+/// Where each of them lies in the tray at first, so that none covers another.
+const std::array<int, 6> trayCells = {4, 2, 0, 3, 5, 1};
+
+/// One of six places in the tray, three across and two down.
+Vec2 TrayCell(int index)
+{
+    const Rect tray = page["AreaDown"].Bounds();
+    const Vec2 size = tray.Size();
+    return tray.min + Vec2(size.x * (1 + index % 3 * 2) / 6, size.y * (index / 3 == 0 ? 0.72f : 0.28f));
+}
+
+Seen Piece(int index)
+{
+    return page[std::string("Area/") + burgerOrder[index]];
+}
+
+/// The first of these pieces that a finger can take where it lies, by its place in the burger.
+int Reachable(std::vector<int> preferred, int except = -1)
+{
+    for (const int index : preferred)
+        if (index != except && Piece(index).Grip())
+            return index;
+    return preferred.front();
+}
+
+} // namespace
+
+PLAYTHROUGH(UIHamburgerPage)
+{
+    const Rect plate = page["plate"].Bounds();
+    // The top bun first, or whatever piece lies free: let go high over the plate, caught again as it falls and put
+    // back in the tray, where it stays.
+    const std::vector<int> topFirst = {5, 4, 3, 2, 1, 0}, cheeseFirst = {2, 0, 1, 3, 4, 5};
+    const int first = Reachable(topFirst);
+    const Seen bun = Piece(first);
+    co_await finger.Carry(bun, Vec2(plate.Centre().x, plate.max.y + plate.Size().x * 1.2f));
+    co_await finger.Press(bun);
+    co_await finger.Bring(bun, TrayCell(trayCells[first]));
+    co_await finger.Release();
+    const Vec2 putBack = bun.Position();
+    co_await Seconds(1);
+    Expect(Distance(bun.Position(), putBack) < 3, "a piece put back in the tray stays where it was let go");
+    // The cheese, or another piece, dropped to the left of the plate lands on the counter, out of the stack.
+    const Seen dropped = Piece(Reachable(cheeseFirst, first));
+    co_await finger.Carry(dropped, Vec2(plate.min.x - plate.Size().x * 0.2f, plate.max.y + 200));
+    co_await Seconds(1);
+    ExpectNotWon();
+
+    // Everything back to its own place in the tray, the pieces on top first where they cover one another, and then
+    // the burger from the bottom up.
+    for (int pass = 0; pass < 6; ++pass)
+        for (int i = 0; i < 6; ++i)
+            if (Distance(Piece(i).Position(), TrayCell(trayCells[i])) > 10 && Piece(i).Grip()) {
+                co_await finger.Carry(Piece(i), TrayCell(trayCells[i]));
+                co_await Seconds(0.3f);
+            }
+    float top = plate.max.y;
+    for (int i = 0; i < 6; ++i) {
+        const Seen piece = Piece(i);
+        const float half = piece.SolidBounds().Size().y / 2;
+        co_await finger.Carry(piece, Vec2(plate.Centre().x, top + half * 1.6f + 20));
+        co_await Seconds(1.2f);
+        top = piece.SolidBounds().max.y;
+    }
+    co_await Seconds(1);
+}
