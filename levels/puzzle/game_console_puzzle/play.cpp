@@ -9,9 +9,12 @@ PLAYTHROUGH(GameConsolePuzzlePage)
     // would knock the cartridge off again: a taken place carries the name of its piece.
     const Seen cartridge = page["Cartridge"];
     const std::vector<Seen> pieces = page.With("GameConsolePuzzlePieceController");
-    const Rect wrongPlace = PlaceNamedFor(page["Screen"]).Bounds();
+    // After random play, nor may a piece lie anywhere on the way there, to be pushed along onto the place.
+    const Rect wrongPlace = PlaceNamedFor(page["Screen"]).Bounds(), from = cartridge.Bounds();
+    const Rect way =
+        IsUntouched() ? wrongPlace : Rect{glm::min(wrongPlace.min, from.min), glm::max(wrongPlace.max, from.max)};
     const bool isClear = std::ranges::none_of(
-        pieces, [&](const Seen& piece) { return piece != cartridge && piece.Bounds().Overlaps(wrongPlace); });
+        pieces, [&](const Seen& piece) { return piece != cartridge && piece.Bounds().Overlaps(way); });
     if (isClear && PlaceNamedFor(page["Screen"]).Name() == "Screen" &&
         Distance(cartridge.Position(), PlaceNamedFor(cartridge).Position()) > 2) {
         co_await finger.Carry(cartridge, PlaceNamedFor(page["Screen"]));
