@@ -26,18 +26,21 @@ std::array<Vec2, 4> Places()
             middle + Vec2(-size * 0.51f, size * 0.87f + 8)};
 }
 
-/// Lifts an orange well above the cat, out from under the sill first and never down through it, carries it over
-/// its place and lowers it there, clear of the others.
+/// Lifts an orange well above the cat, out from under the sill first, or off its end when the orange lies on it, and
+/// never down through it, carries it over its place and lowers it there, clear of the others.
 Routine Carry(Seen orange, Vec2 to)
 {
     const Rect sill = page["sill"].Bounds();
-    const float high = std::max(page["OrangeCat"].Position().y + 900, orange.Position().y + size);
     co_await finger.Press(orange);
     const Vec2 from = orange.Position();
-    if (from.y < sill.min.y && from.x > sill.min.x - size && from.x < sill.max.x + size) {
+    const bool isUnder = from.y < sill.min.y, isOn = from.y > sill.max.y && to.y < sill.min.y;
+    if ((isUnder || isOn) && from.x > sill.min.x - size && from.x < sill.max.x + size) {
         const float aside = from.x - sill.min.x < sill.max.x - from.x ? sill.min.x - size : sill.max.x + size;
         co_await finger.MoveTo(Vec2(aside, finger.Position().y));
+        if (isOn)
+            co_await finger.MoveTo(Vec2(aside, sill.min.y - size));
     }
+    const float high = std::max(page["OrangeCat"].Position().y + 900, orange.Position().y + size);
     co_await finger.MoveTo(Vec2(finger.Position().x, high));
     co_await finger.MoveTo(Vec2(to.x, high));
     co_await Seconds(0.4f);
