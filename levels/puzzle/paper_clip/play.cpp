@@ -44,6 +44,9 @@ PLAYTHROUGH(UIPaperClipPage)
     // A clip held against another for a while does not clip itself onto it.
     const Seen loose = page["clipNode"];
     if (Clip(2).Parent() == loose && Clip(3).Parent() == loose) {
+        // Random play may have left the other by the paper's edge, where a clip would take its place.
+        if (!IsUntouched())
+            co_await PutAside(Clip(3));
         co_await finger.Press(Clip(2));
         co_await finger.Bring(Clip(2), Clip(3));
         co_await Seconds(0.8f);
