@@ -268,11 +268,15 @@ void HandOver(Session& session)
 
 bool PlayAtRandom(Session& session, std::uint64_t seed, float seconds)
 {
+    // What random play let go may still be on its way to a win, such as a lead just slipped out of its pencil, and a
+    // play-through begun meanwhile would be cut short by the win.
+    constexpr float settleSeconds = 1;
     {
         const RandomPlayer player(session, seed, false);
         session.RunUntil(IsWon, seconds);
     }
     HandOver(session);
+    session.RunUntil(IsWon, settleSeconds);
     return IsWon();
 }
 

@@ -22,8 +22,8 @@ private:
     std::vector<RoutineHandle> routines;
 };
 
-/// Plays the entered level at random for that long in game time, never leaving it, and hands it over. Returns whether
-/// the level was won.
+/// Plays the entered level at random for that long in game time, never leaving it, and hands it over once what it set
+/// going has had a moment to end. Returns whether the level was won.
 bool PlayAtRandom(Session& session, std::uint64_t seed, float seconds);
 
 /// Lifts both fingers and closes, as a player would, whatever random play left over the level: a video, the pause

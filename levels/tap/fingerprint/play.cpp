@@ -7,6 +7,12 @@ PLAYTHROUGH(FingerprintPage)
     const Seen print = page["fingerprint"];
     const Seen lock = page["lock"];
     const Seen head = page["lock/lockHead"];
+    // A scan left half run drains first: the padlock's light goes out, then the scan runs back, which takes a run
+    // from its end at half speed when it cannot be told how far it had got.
+    while (lock.FillAmount() > 0 || head.FillAmount() > 0)
+        co_await NextFrame();
+    if (!IsUntouched())
+        co_await Seconds(3.1f);
     // A tap on the chest's lid does nothing; a short press on the reader scans, but let go too soon it all drains.
     co_await finger.Tap(lock.Centre() + Vec2(0, 600));
     co_await finger.Hold(print, 1);

@@ -6,6 +6,8 @@ namespace {
 
 /// The match head, in the match's own upright frame.
 const Vec3 head(0, 189, 0);
+/// Canvas units a second for carrying the match about: a hand this slow only sparks it, even across the box.
+constexpr float carrySpeed = 600;
 
 } // namespace
 
@@ -23,8 +25,14 @@ PLAYTHROUGH(UIMatchesPage)
     const Vec2 after = strip.Position() + Vec2(380, 0);
 
     if (!match["fire"].IsShown()) {
+        // Wherever it lay, it is carried slowly to the strip's near end, and its grip taken again there: picked up at
+        // an edge of the screen, it was held back from the finger until it came clear of it.
+        for (int look = 0; look < 2; ++look) {
+            co_await finger.MoveTo(before + grip, Distance(finger.Position(), before + grip) / carrySpeed + 0.2f);
+            co_await Seconds(0.3f);
+            grip = finger.Position() - match.PointAt(head);
+        }
         // A lazy stroke along the strip only sparks.
-        co_await finger.MoveTo(before + grip);
         co_await finger.MoveTo(after + grip, 1.2f);
         co_await Seconds(0.3f);
         Expect(!match["fire"].IsShown(), "a slow stroke not to light the match");
