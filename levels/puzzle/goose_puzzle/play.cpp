@@ -9,9 +9,13 @@ PLAYTHROUGH(GoosePuzzlePage)
     // Tried while the chest is loose and the neck's place free and clear: a taken place carries the name of its piece.
     const Seen chest = page["Chest"];
     const std::vector<Seen> pieces = page.With("GoosePuzzleController");
+    // After random play, nor may a piece lie anywhere on the chest's way there, to be pushed along onto the place.
     const Vec2 wrongPlace = PlaceNamedFor(page["Neck"]).Position();
-    const bool isClear = std::ranges::none_of(
-        pieces, [&](const Seen& piece) { return piece != chest && piece.Bounds().Contains(wrongPlace); });
+    const Rect from = chest.Bounds();
+    const Rect way{glm::min(wrongPlace, from.min), glm::max(wrongPlace, from.max)};
+    const bool isClear = std::ranges::none_of(pieces, [&](const Seen& piece) {
+        return piece != chest && (IsUntouched() ? piece.Bounds().Contains(wrongPlace) : piece.Bounds().Overlaps(way));
+    });
     if (isClear && PlaceNamedFor(page["Neck"]).Name() == "Neck" &&
         Distance(chest.Position(), PlaceNamedFor(chest).Position()) > 2) {
         co_await finger.Carry(chest, PlaceNamedFor(page["Neck"]));
