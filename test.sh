@@ -8,6 +8,8 @@ tools/install-packages.sh
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror
 
+# Under the sanitizers the tests draw with the plain software rasteriser (the asan test preset says so): the leak
+# checker cannot walk the thread storage of the compiling one, and stops with a fault of its own.
 for preset in release asan; do
     cmake --preset $preset --log-level=WARNING
     cmake --build --preset $preset
