@@ -100,7 +100,9 @@ std::optional<Vec2> PlaceFor(Seen brick)
 }
 
 /// Where bricks are laid beside the house, to fall to the floor.
-const std::vector<Vec2> floorSpots{{1300, 1500}, {140, 1500}};
+/// The floor on its right lies in the hint card's corner, from where a brick is brought back to where it began, so
+/// the left comes first.
+const std::vector<Vec2> floorSpots{{140, 1500}, {1300, 1500}};
 
 /// The box around the marks of the house.
 Rect HouseBox()
