@@ -34,16 +34,30 @@ bool IsIn(Seen button, Seen dish)
 /// Spots on the table clear of the dishes.
 const std::vector<Vec2> openTable{{300, 1300}, {700, 1300}, {1000, 1100}, {400, 900}};
 
-/// Carries each button that is not in its dish there, but for the one left astray; buttons that lie under others are
-/// taken in a later round.
+/// The buttons on the table and in the dishes.
+std::vector<Seen> Buttons()
+{
+    std::vector<Seen> buttons;
+    for (Seen button : page.Children())
+        if (DishOf(button))
+            buttons.push_back(button);
+    return buttons;
+}
+
+/// Carries each button that is not in its dish there, but for the one left astray. Buttons that lie over one are put
+/// aside first, and taken to their own dishes in a later round.
 Routine SortButtons(std::map<std::string, int>& counts, Seen astray)
 {
+    const std::vector<Seen> buttons = Buttons();
     for (int round = 0; round < 6; ++round)
-        for (Seen button : page.Children()) {
+        for (Seen button : buttons) {
             const Seen dish = DishOf(button);
-            if (!dish || button == astray || IsIn(button, dish) || !button.Grip())
+            if (button == astray || IsIn(button, dish))
                 continue;
-            co_await finger.Carry(button, SpotIn(dish, counts[button.Name().substr(0, 5)]++));
+            if (!button.Grip())
+                co_await Uncover(button, buttons, openTable);
+            if (button.Grip())
+                co_await finger.Carry(button, SpotIn(dish, counts[button.Name().substr(0, 5)]++));
         }
 }
 
@@ -62,11 +76,7 @@ PLAYTHROUGH(OrganizeButtonsPage)
     if (isStraying) {
         ExpectNotWon();
         // Buttons that were in the dish already may lie over it; they are put aside and sorted again.
-        std::vector<Seen> buttons;
-        for (Seen button : page.Children())
-            if (DishOf(button))
-                buttons.push_back(button);
-        co_await Uncover(stray, buttons, openTable);
+        co_await Uncover(stray, Buttons(), openTable);
         co_await finger.Carry(stray, SpotIn(page["Area01"], counts["Heart"]));
         co_await SortButtons(counts, Seen());
     }
