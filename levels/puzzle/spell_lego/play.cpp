@@ -99,14 +99,46 @@ std::optional<Vec2> PlaceFor(Seen brick)
     return free;
 }
 
+/// Where bricks are laid beside the house, to fall to the floor.
+/// The floor on its right lies in the hint card's corner, from where a brick is brought back to where it began, so
+/// the left comes first.
+const std::vector<Vec2> floorSpots{{140, 1500}, {1300, 1500}};
+
+/// The box around the marks of the house.
+Rect HouseBox()
+{
+    Rect house = page["marks"].Children().at(0).Bounds();
+    for (const Seen& mark : page["marks"].Children())
+        house = {glm::min(house.min, mark.Bounds().min), glm::max(house.max, mark.Bounds().max)};
+    return house;
+}
+
+/// A brick that has come to rest on one still hanging under the plate cannot be brought down past it: the one below
+/// is pulled out first and laid beside the house, and the one on it falls with it.
+Routine FreeFromBelow(Seen brick, const std::vector<const char*>& order)
+{
+    constexpr float touching = 30;
+    const float houseTop = HouseBox().max.y;
+    const Rect box = brick.Bounds();
+    for (const char* name : order) {
+        const Seen under = page[name];
+        const Rect below = under.Bounds();
+        const bool isUnder = under != brick && below.min.y > houseTop && below.max.x > box.min.x &&
+                             below.min.x < box.max.x && std::abs(below.max.y - box.min.y) < touching;
+        if (!isUnder || !under.Grip())
+            continue;
+        co_await PullOut(under);
+        co_await finger.Bring(under, floorSpots[0]);
+        co_await finger.Release();
+        co_await Seconds(0.8f);
+    }
+}
+
 /// Takes off the house, top first, each brick that is not on a mark of its colour or stands over a free mark below,
 /// and lays it on the floor beside the house.
 Routine ClearHouse(const std::vector<const char*>& order)
 {
-    const std::vector<Vec2> floor{{1300, 1500}, {140, 1500}};
-    Rect house = page["marks"].Children().at(0).Bounds();
-    for (const Seen& mark : page["marks"].Children())
-        house = {glm::min(house.min, mark.Bounds().min), glm::max(house.max, mark.Bounds().max)};
+    const Rect house = HouseBox();
     const auto isMisplaced = [&](const Seen& brick) {
         if (!brick.Bounds().Overlaps(house))
             return false;
@@ -124,7 +156,7 @@ Routine ClearHouse(const std::vector<const char*>& order)
         const Seen top = std::ranges::max(misplaced, {}, [](const Seen& brick) { return brick.Position().y; });
         co_await finger.Press(top);
         co_await finger.MoveBy({0, pull});
-        co_await finger.Bring(top, floor[laid % floor.size()]);
+        co_await finger.Bring(top, floorSpots[laid % floorSpots.size()]);
         co_await finger.Release();
         co_await Seconds(0.8f);
         Expect(laid < 20, "the house to be cleared of misplaced bricks");
@@ -139,13 +171,17 @@ PLAYTHROUGH(SpellLegoPage)
     // and pressed onto a free one, from the bottom of the house up, until the house stands.
     if (!IsUntouched()) {
         const std::vector<const char*> order{"red1", "red2", "red3", "white1", "white2", "blue1", "orange1"};
-        for (int round = 0; round < 3 && !IsWon(); ++round) {
+        // A brick that is dropped on the way is picked up again in the next round.
+        for (int round = 0; round < 6 && !IsWon(); ++round) {
             co_await ClearHouse(order);
             for (const char* name : order) {
                 const Seen brick = page[name];
                 if (IsWon() || !brick.Grip() || IsBelowUnfinished(brick))
                     continue;
                 if (const std::optional<Vec2> place = PlaceFor(brick)) {
+                    co_await FreeFromBelow(brick, order);
+                    if (!brick.Grip())
+                        continue;
                     co_await PullOut(brick);
                     co_await PressOn(brick, *place);
                 }

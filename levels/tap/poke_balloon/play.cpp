@@ -4,6 +4,9 @@ using namespace playtest;
 
 namespace {
 
+/// The height above which a tap is clear of the overlay's lamp and card in the lower right corner.
+constexpr float clearOfLamp = 700;
+
 /// A balloon that can still be burst, and is on the screen.
 bool IsTarget(const Seen& balloon)
 {
@@ -18,11 +21,12 @@ PLAYTHROUGH(UIPokeBalloonPage)
     const Seen balloons = page["balloonNode"];
     const Seen paw = page["paw"];
 
-    // A finger poking a balloon does nothing to it: only the cat's claws do.
+    // A finger poking a balloon does nothing to it: only the cat's claws do. It pokes one above the lower right corner,
+    // where the hint lamp would take the tap.
     for (int tries = 0; tries < 200; ++tries) {
         const std::vector<Seen> shown = balloons.Children();
         const auto target = std::ranges::find_if(shown, IsTarget);
-        if (target != shown.end() && target->Position().y < 1800) {
+        if (target != shown.end() && target->Position().y > clearOfLamp && target->Position().y < 1800) {
             co_await finger.Tap(target->Position());
             break;
         }
