@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "levels/arcade/dachshund_maze/MazeMap.h"
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -15,6 +14,24 @@ constexpr int rows = 13;
 constexpr int columns = 7;
 using Cell = std::array<int, 2>; // row from the top, column from the left
 
+/// The passages of the hedge maze as it is drawn: up, down, left, right out of each cell, a point where a hedge
+/// stands.
+constexpr std::array<std::array<const char*, columns>, rows> maze = {{
+    {".D..", ".D..", ".D.R", ".DL.", ".D..", ".D.R", "..L."},
+    {"UD.R", "U.L.", "UD.R", "U.LR", "UDL.", "U..R", ".DL."},
+    {"U.LR", "...R", "U.L.", ".D..", "U..R", ".DLR", "UDL."},
+    {"...R", ".DLR", ".DLR", "U.LR", ".DL.", "UD..", "U..."},
+    {".D.R", "U.LR", "U.L.", "...R", "UDL.", "U..R", ".DL."},
+    {"UD.R", "..LR", "..LR", ".DL.", "UD.R", "..L.", "UD.."},
+    {"U...", ".D.R", ".DL.", "UD..", "UD..", ".D.R", "U.L."},
+    {".D.R", "UDL.", "U..R", "U.L.", "U..R", "U.L.", ".D.."},
+    {"UD.R", "U.L.", "...R", ".DLR", ".DLR", "..LR", "U.L."},
+    {"U..R", ".DL.", "...R", "UDL.", "U..R", ".DLR", ".DL."},
+    {".D.R", "U.L.", ".D..", "UD.R", ".DL.", "UD..", "U..."},
+    {"UD..", ".D.R", "UDL.", "U...", "UD..", "U..R", ".DL."},
+    {"U..R", "U.L.", "U..R", "..LR", "U.L.", "...R", "U.L."},
+}};
+;
 constexpr std::array<Cell, 4> steps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 constexpr Cell bone{12, 6};
 
@@ -62,7 +79,7 @@ std::vector<Cell> WayTo(Cell from, Cell to, const std::vector<Cell>& body)
         open.pop_front();
         for (int way = 0; way < 4; ++way) {
             const Cell next{cell[0] + steps[way][0], cell[1] + steps[way][1]};
-            if (game::dachshundMaze[cell[0]][cell[1]][way] == '.' || !IsInside(next) || cameFrom[next[0]][next[1]])
+            if (maze[cell[0]][cell[1]][way] == '.' || !IsInside(next) || cameFrom[next[0]][next[1]])
                 continue;
             if (std::find(body.begin(), body.end(), next) != body.end())
                 continue;
