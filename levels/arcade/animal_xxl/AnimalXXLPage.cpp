@@ -96,7 +96,10 @@ void AnimalXXLPage::AddAnimal(Ref<Node> animal)
 {
     const auto last = std::find_if(animalList.rbegin(), animalList.rend(),
                                    [&](const Ref<Node>& other) { return other->name == animal->name; });
-    animalList.insert(last.base(), animal);
+    if (last == animalList.rend())
+        animalList.push_back(animal);
+    else
+        animalList.insert(last.base(), animal);
     animal->RotateTo(0, 0.1f, Space::Local);
     animal->ScaleTo(0.65f, 0.3f);
     RefreshUnderBar(animal);
