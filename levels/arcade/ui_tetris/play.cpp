@@ -73,7 +73,12 @@ PLAYTHROUGH(UITetrisPage)
         co_await NextFrame();
     co_await Seconds(0.3f);
     Expect(IsBlinking(), "the lost block to blink");
-    co_await Seconds(1);
+    // A lost block stays on the pile, however it is swiped meanwhile.
+    const Cell lost = Where();
+    co_await finger.Swipe(SwipeFrom(), lost.column > openColumn ? left : right, 0.1f);
+    co_await Seconds(0.2f);
+    Expect(Where() == lost, "the lost block to stay where it fell");
+    co_await Seconds(0.8f);
     ExpectNotWon();
 
     // Then each fresh block is steered over the opening, one column a step, and let fall into it.
