@@ -29,6 +29,15 @@ Vec2 MarkerOf(const std::string& part, const std::string& carrier)
     return Part(carrier)[part + "的位置"].Position();
 }
 
+/// Whether a part can be brought to a marker here whole: well inside the screen, away from its edges, the overlay's
+/// buttons and the hint card's corner.
+bool IsRoomy(Vec2 marker)
+{
+    constexpr float share = 0.25f;
+    return marker.x > Screen::size.x * share && marker.x < Screen::size.x * (1 - share) &&
+           marker.y > Screen::size.y * share && marker.y < Screen::size.y * (1 - share);
+}
+
 } // namespace
 
 PLAYTHROUGH(SpellGaodaPage)
@@ -63,6 +72,13 @@ PLAYTHROUGH(SpellGaodaPage)
         const Seen piece = Part(part);
         if (piece.Parent().Name() == carrier)
             continue;
+        // A carrier left near an edge is first moved, with all that is joined to it, so that its marker is in the
+        // middle.
+        if (const Vec2 marker = MarkerOf(part, carrier); !IsRoomy(marker)) {
+            const Seen carrying = Part(carrier);
+            co_await finger.Carry(carrying, carrying.Position() + (Screen::size / 2.f - marker));
+            co_await Seconds(0.3f);
+        }
         co_await finger.Press(piece);
         co_await finger.Bring(piece, MarkerOf(part, carrier));
         co_await Seconds(0.2f);
