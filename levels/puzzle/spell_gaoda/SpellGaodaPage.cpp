@@ -5,6 +5,8 @@
 #include "engine/skeleton/Skeleton.h"
 #include "toolkit/drag/Reach.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -120,6 +122,7 @@ void GaodaPieceController::OnColliderPress(const PointerEvent& event)
 {
     if (page->isWin || isAnim || IsGameLevelPaused())
         return;
+    isHeld = true;
     pointer = event.WorldPosition();
     if (!isOk)
         node->SetZ(heldZ);
@@ -137,7 +140,7 @@ void GaodaPieceController::OnColliderPress(const PointerEvent& event)
 
 void GaodaPieceController::OnColliderDrag(const PointerEvent& event)
 {
-    if (isAnim || IsGameLevelPaused())
+    if (!isHeld || isAnim || IsGameLevelPaused())
         return;
     pointer = event.WorldPosition();
     if (isFall) {
@@ -233,7 +236,8 @@ Routine GaodaPieceController::SpringBack()
 
 void GaodaPieceController::OnColliderRelease(const PointerEvent&)
 {
-    if (page->isWin || isAnim)
+    const bool wasHeld = std::exchange(isHeld, false);
+    if (!wasHeld || page->isWin || isAnim)
         return;
     node->SetZ(originalZ);
     isDown = false;

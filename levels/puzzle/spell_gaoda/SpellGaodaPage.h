@@ -68,6 +68,10 @@ private:
     float timer = 0;
     bool ctrlOnece2 = false;
     bool isDown = false;
+    /// The finger's press was taken. One pressed while the part was moving aside or back neither drags nor lets
+    /// go of it: such a release would leave a freed part in view, to be sent out of it for good when the rest come
+    /// back.
+    bool isHeld = false;
     Vec2 posDelta;
     Vec2 startPos;
     /// The finger's world point at its last press or drag.

@@ -1,4 +1,5 @@
 #include "tools/playtest/play/Play.h"
+#include "toolkit/drag/Reach.h"
 
 using namespace playtest;
 
@@ -27,6 +28,20 @@ Seen Part(const std::string& name)
 Vec2 MarkerOf(const std::string& part, const std::string& carrier)
 {
     return Part(carrier)[part + "的位置"].Position();
+}
+
+/// How far a carrier must move for a part to be brought whole to its marker on it: the part, as it lies and with a
+/// little to spare for its turn in the hand, in reach there and all of it below the overlay's buttons. Nothing when
+/// it already is.
+Vec2 RoomNeeded(Seen piece, Vec2 marker)
+{
+    constexpr float spare = 60;
+    const Rect box = piece.Bounds();
+    const Vec2 pivot = piece.Position();
+    const Rect there{marker - (pivot - box.min) - Vec2(spare), marker + (box.max - pivot) + Vec2(spare)};
+    Vec2 room = game::Reach::Shortfall(there);
+    room.y = std::min(room.y, game::Reach::PlayArea().max.y - there.max.y);
+    return room;
 }
 
 } // namespace
@@ -63,6 +78,13 @@ PLAYTHROUGH(SpellGaodaPage)
         const Seen piece = Part(part);
         if (piece.Parent().Name() == carrier)
             continue;
+        // A carrier left near an edge is first moved, with all that is joined to it, just far enough for the part to
+        // be brought to its marker.
+        if (const Vec2 room = RoomNeeded(piece, MarkerOf(part, carrier)); room != Vec2(0)) {
+            const Seen carrying = Part(carrier);
+            co_await finger.Carry(carrying, carrying.Position() + room);
+            co_await Seconds(0.3f);
+        }
         co_await finger.Press(piece);
         co_await finger.Bring(piece, MarkerOf(part, carrier));
         co_await Seconds(0.2f);

@@ -76,5 +76,30 @@ TEST(SpellGaoda, APartLetGoAtTheLimitIsNeverLeftLoose)
     }
 }
 
+// A press on a freed part on its way out of view is not taken: dragged and let go once it got there, the part would
+// be left in view, and when the rest came back it would go out of view for good.
+TEST(SpellGaoda, APartPressedOnItsWayAsideStaysAside)
+{
+    Session session(1, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
+    session.Enter("SpellGaodaPage");
+    page = Seen(session.Levels().GetCurrentLevel()->node);
+    const Seen head = page["board/头"];
+    RoutineHandle script = session.Start([](Seen part) -> Routine {
+        co_await finger.Press(part);
+        co_await finger.MoveBy({90, 0});
+        co_await Seconds(0.5f);
+        co_await finger.Release();
+        co_await finger.Press(part);
+        co_await Seconds(0.5f);
+        co_await finger.MoveTo(Screen::size / 2.f, 0.3f);
+        co_await Seconds(1);
+        co_await finger.Release();
+    }(head));
+    session.RunUntil([&] { return !script.IsRunning(); }, 10);
+    session.RunSeconds(1);
+    ASSERT_FALSE(page.Find("board/头")) << "the head did not snap off";
+    EXPECT_FALSE(head.Grip()) << "the head lies in view at " << head.Position().x << ", " << head.Position().y;
+}
+
 } // namespace
 } // namespace playtest

@@ -1,5 +1,7 @@
 #include "tools/playtest/play/Puzzles.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 using namespace playtest;
@@ -11,6 +13,8 @@ constexpr int starCount = 6;
 constexpr float pixelsPerStrip = 3000;
 constexpr float pictures = 6;
 constexpr float closeEnough = 10;
+/// A lower half let go this near its own picture has matched: its star bursts, or has burst.
+constexpr float matchPixels = 0.01f * pixelsPerStrip;
 constexpr float burstSeconds = 1.6f;
 
 Seen Star(int number)
@@ -27,20 +31,34 @@ float Shortfall(int number, float pictureBeyond = 0)
     return gap * pixelsPerStrip;
 }
 
+/// Still to be solved: on the screen, and its lower half not yet on its own picture. A matched star keeps showing
+/// for a while as it bursts and its halves fly, and so does one that random play left matched.
 bool IsWhole(int number)
 {
-    return page.Find(fmt::format("pile/Star0{}", number)).IsShown();
+    return page.Find(fmt::format("pile/Star0{}", number)).IsShown() && std::abs(Shortfall(number)) >= matchPixels;
+}
+
+/// The neighbouring picture to scroll to by mistake: the one whose shortest way does not pass the star's own, where
+/// a finger lifted to take a new grip would match it.
+float WrongPicture(int number)
+{
+    const float wrong = Shortfall(number, 1);
+    const float own = Shortfall(number);
+    return own * wrong > 0 && std::abs(own) < std::abs(wrong) + matchPixels ? -1 : 1;
 }
 
 } // namespace
 
 PLAYTHROUGH(StarPuzzlePage)
 {
-    // One picture too far does not match: the star stays whole. Stars that have already burst are passed over.
+    // A neighbouring picture does not match: the star stays whole. Stars that have already burst are passed over.
     int first = 1;
-    while (!IsWhole(first))
+    while (first <= starCount && !IsWhole(first))
         ++first;
-    co_await ScrollSideways(Star(first)["StarDown"], closeEnough, [first] { return Shortfall(first, 1); });
+    if (first > starCount)
+        co_return;
+    const float wrong = WrongPicture(first);
+    co_await ScrollSideways(Star(first)["StarDown"], closeEnough, [first, wrong] { return Shortfall(first, wrong); });
     co_await Seconds(0.5f);
     Expect(IsWhole(first), "a star whose halves do not match to stay");
     ExpectNotWon();

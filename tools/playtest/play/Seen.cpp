@@ -68,6 +68,18 @@ Ways WaysToReach(Ref<Node> node, Vec2 point)
                 (isOwn(byCollider) && byCollider->Get<ColliderPointerHandler>() ? ByCollider : None));
 }
 
+/// The ways that reach the node all round the point, a little further out than a finger trembles: on the point and
+/// eight points about it, so that the corner of a button beside the node cannot take a press meant for it.
+int WaysToReachAround(Ref<Node> node, Vec2 point)
+{
+    constexpr float margin = 10;
+    constexpr int looks = 8;
+    int ways = WaysToReach(node, point);
+    for (int look = 0; look < looks && ways != None; ++look)
+        ways &= WaysToReach(node, point + Direction(360.f / looks * look) * margin);
+    return ways;
+}
+
 /// A player presses what they see, so a point where the picture takes the press is the better one.
 int Worth(int ways)
 {
@@ -166,7 +178,6 @@ std::optional<Vec2> Seen::Grip() const
 {
     // A thing that is mostly covered is looked over again more closely, as a hand looks for a corner that shows.
     constexpr int coarseSteps = 7, fineSteps = 20;
-    constexpr float margin = 10;
     const Rect box = Bounds();
     // A node that hears both ways is best pressed where both reach it; any other, wherever one does.
     const int enough = Worth(
@@ -180,9 +191,9 @@ std::optional<Vec2> Seen::Grip() const
                 points.push_back(box.Centre() + box.Size() * Vec2(column, row) / (2.f * steps + 1));
         std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Distance(point, box.Centre()); });
         for (const Vec2& point : points) {
-            int ways = WaysToReach(node, point);
-            for (int side = 0; side < 4 && Worth(ways) > bestWorth; ++side)
-                ways &= WaysToReach(node, point + Direction(90 * side) * margin);
+            if (Worth(WaysToReach(node, point)) <= bestWorth)
+                continue;
+            const int ways = WaysToReachAround(node, point);
             if (Worth(ways) > bestWorth) {
                 best = point;
                 bestWorth = Worth(ways);
@@ -197,7 +208,6 @@ std::optional<Vec2> Seen::Grip() const
 std::optional<Vec2> Seen::GripAtEdge(Vec2 side) const
 {
     constexpr int steps = 24;
-    constexpr float margin = 10;
     const Rect box = Bounds();
     std::optional<Vec2> best;
     for (int row = 0; row <= steps; ++row)
@@ -205,10 +215,7 @@ std::optional<Vec2> Seen::GripAtEdge(Vec2 side) const
             const Vec2 point = box.min + box.Size() * Vec2(column, row) / float(steps);
             if (best && glm::dot(point - *best, side) <= 0)
                 continue;
-            bool reaches = WaysToReach(node, point) > 0;
-            for (int way = 0; way < 4 && reaches; ++way)
-                reaches = WaysToReach(node, point + Direction(90.f * way) * margin) > 0;
-            if (reaches)
+            if (WaysToReachAround(node, point) != None)
                 best = point;
         }
     return best;
