@@ -50,7 +50,12 @@ Routine Fold(bool back)
 {
     const Seen top = page["Corner/mainImage"];
     const Rect end = top.Bounds();
-    const Vec2 edge{end.min.x + end.Size().x * top.FillAmount() - 40, end.Centre().y + 300};
+    // Where the rag does not lie over it.
+    const Rect rag = page["rag"].Bounds().Grown(40);
+    Vec2 edge{end.min.x + end.Size().x * top.FillAmount() - 40, end.Centre().y + 300};
+    for (const float along : {300.f, 0.f, -300.f, 600.f, -600.f})
+        if (edge.y = end.Centre().y + along; !rag.Contains(edge))
+            break;
     co_await finger.Drag(edge, edge + Vec2(back ? -260.f : 400.f, 0));
     co_await Seconds(0.4f);
 }
