@@ -1,4 +1,4 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Flight.h"
 
 #include <algorithm>
 
@@ -26,48 +26,12 @@ bool IsRock(const Seen& thing)
     return (name.starts_with("Meteorite") || name.starts_with("UFO")) && name.ends_with("(Clone)");
 }
 
-struct Rock {
-    Vec2 at;
-    Vec2 velocity;
-    float radius;
-};
-
-/// The least gap between the rocket at `spot` and each rock's straight path over the next frames.
-float Clearance(Vec2 spot, float radius, const std::vector<Rock>& rocks)
+std::vector<Seen> Rocks()
 {
-    float least = 1e9f;
-    for (const Rock& rock : rocks) {
-        const float speed2 = glm::dot(rock.velocity, rock.velocity);
-        const float t = speed2 > 0 ? std::clamp(glm::dot(spot - rock.at, rock.velocity) / speed2, 0.f, horizon) : 0;
-        least = std::min(least, Distance(rock.at + rock.velocity * t, spot) - radius - rock.radius);
-    }
-    return least;
-}
-
-/// Where each rock was first seen, and when.
-struct Sighting {
-    Seen rock;
-    Vec2 at;
-    int frame;
-};
-
-std::vector<Rock> Watch(std::vector<Sighting>& first, int frame)
-{
-    std::vector<Rock> rocks;
-    std::vector<Sighting> seen;
-    for (const Seen& rock : page.Children()) {
-        if (!IsRock(rock))
-            continue;
-        const auto before = std::ranges::find(first, rock, &Sighting::rock);
-        const Sighting sighting = before == first.end() ? Sighting{rock, rock.Position(), frame} : *before;
-        seen.push_back(sighting);
-        const int frames = frame - sighting.frame;
-        const Vec2 size = rock.Bounds().Size();
-        // Until it has moved, a rock is taken to fall straight down.
-        const Vec2 velocity = frames > 2 ? (rock.Position() - sighting.at) / float(frames) : Vec2(0, -5);
-        rocks.push_back({rock.Position(), velocity, std::max(size.x, size.y) / 2 * 0.8f});
-    }
-    first = std::move(seen);
+    std::vector<Seen> rocks;
+    for (const Seen& thing : page.Children())
+        if (IsRock(thing))
+            rocks.push_back(thing);
     return rocks;
 }
 
@@ -103,11 +67,17 @@ PLAYTHROUGH(LandOnMarsPage)
         ExpectNotWon();
     }
 
-    std::vector<Sighting> first;
+    FlightWatch watch;
+    // Until it has moved, a rock is taken to fall straight down.
+    const auto guess = [](const Seen&) { return Vec2(0, -5); };
+    const auto radius = [](const Seen& rock) {
+        const Vec2 size = rock.Bounds().Size();
+        return std::max(size.x, size.y) / 2 * 0.8f;
+    };
     Seen flying;
     int risen = 0;
     for (int frame = 0; !IsWon(); ++frame) {
-        const std::vector<Rock> rocks = Watch(first, frame);
+        const std::vector<Flier> rocks = watch.Look(Rocks(), guess, radius);
         const Seen rocket = Rocket();
         if (rocket != flying) {
             // A new rocket hears only zones pressed after it has risen.
@@ -128,11 +98,11 @@ PLAYTHROUGH(LandOnMarsPage)
             co_await NextFrame();
             continue;
         }
-        const float radius = rocket.Bounds().Size().x / 2;
+        const float size = rocket.Bounds().Size().x / 2;
         float bestX = at.x;
-        float best = std::min(Clearance(at, radius, rocks), 300.f) + worthToMove;
+        float best = std::min(Clearance(at, size, rocks, horizon), 300.f) + worthToMove;
         for (float x = 160; x <= engine::Screen::width - 160; x += 40) {
-            const float score = std::min(Clearance({x, at.y}, radius, rocks), 300.f) - 0.3f * std::abs(x - at.x);
+            const float score = std::min(Clearance({x, at.y}, size, rocks, horizon), 300.f) - 0.3f * std::abs(x - at.x);
             if (score > best) {
                 best = score;
                 bestX = x;

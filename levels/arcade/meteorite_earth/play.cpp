@@ -1,4 +1,4 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Flight.h"
 
 #include <algorithm>
 
@@ -34,36 +34,19 @@ std::vector<Seen> Rocks()
     return page.Children("Moteorite(Clone)");
 }
 
-struct Rock {
-    Vec2 at;
-    Vec2 velocity;
-};
-
-/// The least gap between the Earth at `spot` and each rock's straight path over the next frames.
-float Clearance(Vec2 spot, const std::vector<Rock>& rocks)
-{
-    float least = 1e9f;
-    for (const Rock& rock : rocks) {
-        const float speed2 = glm::dot(rock.velocity, rock.velocity);
-        const float t = speed2 > 0 ? std::clamp(glm::dot(spot - rock.at, rock.velocity) / speed2, 0.f, horizon) : 0;
-        least = std::min(least, Distance(rock.at + rock.velocity * t, spot) - earthRadius - rockRadius);
-    }
-    return least;
-}
-
 /// How good a place for the Earth is: clear of the rocks' paths, away from the middle that they all cross, and away
 /// from the edges, where a rock comes in with little warning.
-float Worth(Vec2 spot, const std::vector<Rock>& rocks)
+float Worth(Vec2 spot, const std::vector<Flier>& rocks)
 {
     const Vec2 middle = engine::Screen::size / 2.f;
     const float edge = std::min({spot.x, engine::Screen::width - spot.x, spot.y, engine::Screen::height - spot.y});
-    const float clearance = Clearance(spot, rocks);
+    const float clearance = Clearance(spot, earthRadius, rocks, horizon);
     return 0.3f * std::min(clearance, 400.f) - 4 * std::max(0.f, 120 - clearance) +
            0.3f * std::min(Distance(spot, middle), 800.f) - 0.5f * std::max(0.f, 450 - edge);
 }
 
 /// The best place within a short move of where the Earth is, leaving alone the hint card's corner.
-Vec2 SafeSpot(Vec2 from, const std::vector<Rock>& rocks)
+Vec2 SafeSpot(Vec2 from, const std::vector<Flier>& rocks)
 {
     Vec2 best = from;
     float bestScore = Worth(from, rocks) + worthToMove;
@@ -85,27 +68,14 @@ Vec2 SafeSpot(Vec2 from, const std::vector<Rock>& rocks)
 Routine Dodge()
 {
     co_await finger.Press(Earth());
-    // Where and when each rock was first seen: rocks fly straight, and move only in physics steps.
-    struct Sighting {
-        Seen rock;
-        Vec2 at;
-        int frame;
+    FlightWatch watch;
+    // Until it has moved, a rock is taken to come straight at the middle, as they all do.
+    const auto guess = [](const Seen& rock) {
+        return glm::normalize(engine::Screen::size / 2.f - rock.Position()) * fastestRock;
     };
-    std::vector<Sighting> first;
-    for (int frame = 0; !IsWon(); ++frame) {
-        std::vector<Rock> rocks;
-        std::vector<Sighting> seen;
-        for (const Seen& rock : Rocks()) {
-            const auto before = std::ranges::find(first, rock, &Sighting::rock);
-            const Sighting sighting = before == first.end() ? Sighting{rock, rock.Position(), frame} : *before;
-            seen.push_back(sighting);
-            const int frames = frame - sighting.frame;
-            // Until it has moved, a rock is taken to come straight at the middle, as they all do.
-            const Vec2 middle = engine::Screen::size / 2.f;
-            const Vec2 guess = glm::normalize(middle - rock.Position()) * fastestRock;
-            rocks.push_back({rock.Position(), frames > 2 ? (rock.Position() - sighting.at) / float(frames) : guess});
-        }
-        first = std::move(seen);
+    const auto radius = [](const Seen&) { return rockRadius; };
+    while (!IsWon()) {
+        const std::vector<Flier> rocks = watch.Look(Rocks(), guess, radius);
         const Vec2 earth = Earth().Position();
         co_await finger.Steer(finger.Position() + SafeSpot(earth, rocks) - earth, carrySpeed);
         if (!IsAwake()) {
