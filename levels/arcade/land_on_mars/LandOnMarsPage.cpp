@@ -270,6 +270,14 @@ void LandOnMarsPage::RocketDeath()
         part->Get<Image>()->FadeTo(0, 0.15f).SetDelay(0.35f);
     }
     currentRocket->Destroy(0.5f);
+    // A flash of fire where it broke up.
+    const Ref<Node> blast = node->Find("Blast")->Copy(node);
+    blast->SetAnchoredPosition(currentRocket->AnchoredPosition());
+    blast->SetActive(true);
+    blast->SetScale(0.3f);
+    blast->ScaleTo(1.2f, 0.3f).SetEase(Ease::OutQuad);
+    blast->Get<Image>()->FadeTo(0, 0.25f).SetDelay(0.2f);
+    blast->Destroy(0.5f);
     node->ShakePosition(0.1f, {.strength = Vec3(10), .vibrato = 30, .randomness = 90});
     Vibrate(15, 0, 0.8f, 0.5f);
     Audio().PlayEFF("baozha");
