@@ -1,5 +1,4 @@
 #include "tools/playtest/play/Play.h"
-#include "toolkit/drag/Reach.h"
 
 using namespace playtest;
 
@@ -39,9 +38,13 @@ Vec2 RoomNeeded(Seen piece, Vec2 marker)
     const Rect box = piece.Bounds();
     const Vec2 pivot = piece.Position();
     const Rect there{marker - (pivot - box.min) - Vec2(spare), marker + (box.max - pivot) + Vec2(spare)};
-    Vec2 room = game::Reach::Shortfall(there);
-    room.y = std::min(room.y, game::Reach::PlayArea().max.y - there.max.y);
-    return room;
+    // The screen below the overlay's buttons.
+    const Rect area{{0, 0}, {Screen::width, Screen::height - 340}};
+    const auto within = [](float least, float most, float from, float to) {
+        return from < least ? least - from : to > most ? most - to : 0.f;
+    };
+    return {within(area.min.x, area.max.x, there.min.x, there.max.x),
+            within(area.min.y, area.max.y, there.min.y, there.max.y)};
 }
 
 } // namespace
