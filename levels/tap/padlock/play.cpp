@@ -35,16 +35,26 @@ Routine PullOut(Seen key, std::size_t index)
     co_await finger.Release();
 }
 
-/// Carries the keys that lie over this one down below the bench, each to a place of its own, until it shows: a pile
-/// of keys is taken apart from the top.
+/// A place below the bench where no key lies, for the key that is moved there.
+Vec2 FreePlace(const Seen& moved, const std::vector<Seen>& keys)
+{
+    for (std::size_t place = 0; place < 9; ++place) {
+        const Vec2 at = Parking(place);
+        const Rect box = Rect::Around(at, moved.Bounds().Size()).Grown(10);
+        if (std::ranges::none_of(keys, [&](const Seen& key) { return key != moved && key.Bounds().Overlaps(box); }))
+            return at;
+    }
+    return Parking(0);
+}
+
+/// Carries the keys that lie over this one down below the bench, each to a place where no key lies, until it shows:
+/// a pile of keys is taken apart from the top.
 Routine Uncover(Seen key, const std::vector<Seen>& keys)
 {
     for (std::size_t pass = 0; pass < keys.size() && !key.Grip(); ++pass)
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const Seen other = keys[i];
+        for (const Seen& other : keys)
             if (other != key && other.Grip() && other.Bounds().Overlaps(key.Bounds()))
-                co_await finger.Carry(other, Parking(i));
-        }
+                co_await finger.Carry(other, FreePlace(other, keys));
 }
 
 /// Brings a key level with the keyhole, to the right of it, and pushes it home.
@@ -79,10 +89,11 @@ PLAYTHROUGH(LockPage2)
     co_await Seconds(0.3f);
     Expect(keys[last].Grip().has_value(), "the flung key in reach");
     co_await finger.Carry(keys[last], Parking(last));
-    // The same key twice: refused both times.
-    if (!keys[0].Grip())
-        co_await Uncover(keys[0], keys);
+    // The same key twice: refused both times. Laid down in its place, it may come to lie under a key that random play
+    // left there.
     for (int twice = 0; twice < 2; ++twice) {
+        if (!keys[0].Grip())
+            co_await Uncover(keys[0], keys);
         co_await PushIn(keys[0]);
         co_await PullOut(keys[0], 0);
     }
