@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+/// A pig looks this far ahead of its middle for another, in screen units.
+constexpr float lookFrom = 250;
+constexpr float lookTo = 330;
+
+Vec2 Forward(const Seen& pig)
+{
+    const float angle = glm::radians(pig.Angle());
+    return {-std::round(std::cos(angle)), -std::round(std::sin(angle))};
+}
+
+/// How far ahead of the pig's middle the nearest pig in its way is, if any.
+std::optional<float> Blocker(const Seen& pig, const std::vector<Seen>& pigs)
+{
+    const Vec2 at = pig.Position();
+    const Vec2 way = Forward(pig);
+    std::optional<float> nearest;
+    for (const Seen& other : pigs) {
+        if (other == pig)
+            continue;
+        const Rect box = other.Bounds();
+        const bool isAcross =
+            way.x != 0 ? box.min.y <= at.y && at.y <= box.max.y : box.min.x <= at.x && at.x <= box.max.x;
+        if (!isAcross)
+            continue;
+        // The distance to the side of the box that faces the pig.
+        const float ahead = way.x > 0   ? box.min.x - at.x
+                            : way.x < 0 ? at.x - box.max.x
+                            : way.y > 0 ? box.min.y - at.y
+                                        : at.y - box.max.y;
+        if (ahead > 0 && (!nearest || ahead < *nearest))
+            nearest = ahead;
+    }
+    return nearest;
+}
+
+} // namespace
+
+PLAYTHROUGH(PigKlotskiPage)
+{
+    co_await Seconds(1.2f);
+    {
+        // A pig with another right in front of it only bumps.
+        const std::vector<Seen> pigs = page.Children("Pig");
+        for (const Seen& pig : pigs)
+            if (const std::optional<float> ahead = Blocker(pig, pigs); ahead && *ahead < lookFrom) {
+                co_await finger.Tap(pig);
+                break;
+            }
+        co_await Seconds(0.8f);
+        ExpectNotWon();
+    }
+    while (true) {
+        const std::vector<Seen> pigs = page.Children("Pig");
+        if (pigs.empty())
+            break;
+        // A pig whose way is clear to the edge leaves; failing that, one with room to trot on gets closer.
+        std::optional<Seen> chosen;
+        for (const Seen& pig : pigs)
+            if (!Blocker(pig, pigs) && pig.Grip()) {
+                chosen = pig;
+                break;
+            }
+        if (!chosen)
+            for (const Seen& pig : pigs)
+                if (Blocker(pig, pigs).value_or(0) > lookTo && pig.Grip()) {
+                    chosen = pig;
+                    break;
+                }
+        if (!chosen) {
+            // A pig still on its way out is out of reach for a moment.
+            const bool isLeaving = std::ranges::any_of(pigs, [](const Seen& pig) { return !pig.Grip(); });
+            Expect(isLeaving, "some pig can still move");
+            if (!isLeaving)
+                co_return;
+            co_await Seconds(0.3f);
+            continue;
+        }
+        co_await finger.Tap(*chosen);
+        co_await Seconds(0.9f);
+    }
+}
