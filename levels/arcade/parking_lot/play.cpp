@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <queue>
 #include <string>
 #include <vector>
 
+#include "tools/playtest/play/Lanes.h"
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -17,7 +17,7 @@ namespace {
 constexpr float lotLeft = 90, lotRight = 1350, lotBottom = 980, lotTop = 2240;
 constexpr float exitLeft = 510, exitRight = 720;
 constexpr float halfWidth = 95;
-constexpr float endless = std::numeric_limits<float>::infinity();
+constexpr float endless = Run::endless;
 
 struct Car {
     Seen seen;
@@ -39,11 +39,7 @@ std::vector<Car> Look()
     return cars;
 }
 
-struct Box {
-    Vec2 min, max;
-};
-
-Box BoxOf(const Car& car, Vec2 at)
+Rect BoxOf(const Car& car, Vec2 at)
 {
     const Vec2 half = car.isAcross ? Vec2(car.halfLength, halfWidth) : Vec2(halfWidth, car.halfLength);
     return {at - half, at + half};
@@ -53,24 +49,16 @@ Box BoxOf(const Car& car, Vec2 at)
 std::pair<float, float> Room(const std::vector<Car>& cars, const std::vector<Vec2>& at, std::size_t which)
 {
     const Car& car = cars[which];
-    const Box own = BoxOf(car, at[which]);
+    const Rect own = BoxOf(car, at[which]);
     const int axis = car.isAcross ? 0 : 1;
-    const int across = 1 - axis;
-    float low = (axis == 0 ? lotLeft : lotBottom) + car.halfLength;
     const bool isUnderExit = car.isMain && own.min.x >= exitLeft - 1 && own.max.x <= exitRight + 1;
-    float high = isUnderExit ? endless : (axis == 0 ? lotRight : lotTop) - car.halfLength;
-    for (std::size_t other = 0; other < cars.size(); ++other) {
-        if (other == which)
-            continue;
-        const Box box = BoxOf(cars[other], at[other]);
-        if (box.max[across] <= own.min[across] + 2 || box.min[across] >= own.max[across] - 2)
-            continue;
-        if (box.max[axis] <= own.min[axis] + 2)
-            low = std::max(low, box.max[axis] + car.halfLength);
-        else if (box.min[axis] >= own.max[axis] - 2)
-            high = std::min(high, box.min[axis] - car.halfLength);
-    }
-    return {low, high};
+    const Vec2 ends = axis == 0 ? Vec2(lotLeft, lotRight) : Vec2(lotBottom, isUnderExit ? Run::endless : lotTop);
+    std::vector<Rect> others;
+    for (std::size_t other = 0; other < cars.size(); ++other)
+        if (other != which)
+            others.push_back(BoxOf(cars[other], at[other]));
+    const Run run = FreeRun(own, axis, others, ends);
+    return {at[which][axis] - run.back, at[which][axis] + run.ahead};
 }
 
 struct Move {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "tools/playtest/play/Lanes.h"
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -12,6 +13,8 @@ namespace {
 /// A pig looks this far ahead of its middle for another, in screen units.
 constexpr float lookFrom = 250;
 constexpr float lookTo = 330;
+/// Pigs side by side overlap one another's lanes by no more than this, ears and all.
+constexpr float lanesApart = 12;
 
 Vec2 Forward(const Seen& pig)
 {
@@ -22,26 +25,19 @@ Vec2 Forward(const Seen& pig)
 /// How far ahead of the pig's middle the nearest pig in its way is, if any.
 std::optional<float> Blocker(const Seen& pig, const std::vector<Seen>& pigs)
 {
-    const Vec2 at = pig.Position();
+    std::vector<Rect> others;
+    for (const Seen& other : pigs)
+        if (other != pig)
+            others.push_back(other.SolidBounds());
     const Vec2 way = Forward(pig);
-    std::optional<float> nearest;
-    for (const Seen& other : pigs) {
-        if (other == pig)
-            continue;
-        const Rect box = other.Bounds();
-        const bool isAcross =
-            way.x != 0 ? box.min.y <= at.y && at.y <= box.max.y : box.min.x <= at.x && at.x <= box.max.x;
-        if (!isAcross)
-            continue;
-        // The distance to the side of the box that faces the pig.
-        const float ahead = way.x > 0   ? box.min.x - at.x
-                            : way.x < 0 ? at.x - box.max.x
-                            : way.y > 0 ? box.min.y - at.y
-                                        : at.y - box.max.y;
-        if (ahead > 0 && (!nearest || ahead < *nearest))
-            nearest = ahead;
-    }
-    return nearest;
+    const int axis = way.x != 0 ? 0 : 1;
+    const Rect own = pig.SolidBounds();
+    const Run run = FreeRun(own, axis, others, {-Run::endless, Run::endless}, lanesApart);
+    const float gap = way[axis] > 0 ? run.ahead : run.back;
+    if (gap == Run::endless)
+        return std::nullopt;
+    const float front = way[axis] > 0 ? own.max[axis] : own.min[axis];
+    return gap + std::abs(front - pig.Position()[axis]);
 }
 
 } // namespace
