@@ -1,5 +1,7 @@
 #include "levels/arcade/pig_klotski/PigKlotskiPage.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Fields.h"
@@ -31,6 +33,7 @@ void PigKlotskiController::Describe(Fields& fields)
 void PigKlotskiController::OnCreate()
 {
     skeleton = node->Get<Skeleton>();
+    page = node->GetAbove<PigKlotskiPage>();
     pagePosition = node->Parent()->Position();
 }
 
@@ -72,7 +75,7 @@ void PigKlotskiController::OnPointerClick(const PointerEvent&)
     if (IsGameLevelPaused())
         return;
     if (!hasPigFront) {
-        if (!isMoving) {
+        if (!isMoving && !page->IsSomePigWalking()) {
             Vibrate(15, 0, 0.8f, 0.6f);
             Start(Walk());
             skeleton->timeScale = trotSpeed;
@@ -122,6 +125,12 @@ Routine PigKlotskiController::Shake()
         co_await NextFrame();
     }
     page->SetPosition(pagePosition);
+}
+
+bool PigKlotskiPage::IsSomePigWalking() const
+{
+    return std::ranges::any_of(node->GetInChildren<PigKlotskiController>(),
+                               [](const auto& pig) { return pig->isMoving; });
 }
 
 void PigKlotskiPage::OnUpdate()

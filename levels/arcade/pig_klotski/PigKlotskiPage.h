@@ -11,6 +11,8 @@ class Skeleton;
 namespace game {
 
 /// A pig of the pen: tapped with its way free, it trots forward until another pig blocks it or it leaves the pen.
+class PigKlotskiPage;
+
 class PigKlotskiController : public Controller, public ClickHandler {
 public:
     float moveSpeed = 18;
@@ -34,6 +36,7 @@ private:
     Routine Bounce();
 
     Ref<Skeleton> skeleton;
+    Ref<PigKlotskiPage> page;
     Vec3 pagePosition;
     RoutineHandle shaking;
     RoutineHandle bouncing;
@@ -41,6 +44,11 @@ private:
 
 /// Pigs jammed in a pen, each facing one way; the pen is cleared when every pig has trotted off.
 class PigKlotskiPage : public UILevel {
+public:
+    /// One pig trots at a time: two crossing at once would look only along their own ways, run into each other's
+    /// sides and stand jammed for ever.
+    bool IsSomePigWalking() const;
+
 private:
     void OnUpdate() override;
 };

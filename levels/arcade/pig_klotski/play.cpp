@@ -56,6 +56,17 @@ PLAYTHROUGH(PigKlotskiPage)
         co_await Seconds(0.8f);
         ExpectNotWon();
     }
+    if (IsUntouched()) {
+        // Two pigs tapped at once: the second waits for the first to be gone.
+        const Seen first = page["Pig03"];
+        const Seen second = page["Pig04"];
+        const Vec2 secondAt = second.Position();
+        co_await finger.Tap(first);
+        co_await finger.Tap(second);
+        co_await Seconds(0.1f);
+        Expect(first.IsShown() && Distance(second.Position(), secondAt) < 1, "one pig trots at a time");
+        co_await Seconds(1);
+    }
     while (true) {
         const std::vector<Seen> pigs = page.Children("Pig");
         if (pigs.empty())

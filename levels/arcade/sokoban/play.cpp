@@ -212,6 +212,34 @@ std::optional<std::vector<int>> Solve(const Garden& garden)
     return steps;
 }
 
+/// When the crates are jammed past saving, the steps that shove one where it can never go home, so that the garden is
+/// set out again.
+std::optional<std::vector<int>> Strand(const Garden& garden)
+{
+    const std::array<int, cells> cameFrom = Walkable(garden, garden.boxes, garden.player);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::array<int, cells> pushesHome = PushesTo(garden.markers[i], garden);
+        for (const Way& way : ways) {
+            const Way back{-way.row, -way.column, {}};
+            const int stand = Step(garden.boxes[i], back);
+            const int to = Step(garden.boxes[i], way);
+            if (stand < 0 || to < 0 || cameFrom[stand] < 0 || garden.isTuft[to] ||
+                std::ranges::find(garden.boxes, to) != garden.boxes.end() || pushesHome[to] != unreachable)
+                continue;
+            std::vector<int> steps;
+            for (int cell = stand; cell != garden.player; cell = cameFrom[cell])
+                steps.push_back(cell);
+            std::ranges::reverse(steps);
+            steps.push_back(garden.boxes[i]);
+            return steps;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Walks the gardener through the cells in turn.
+Routine Walk(std::vector<int> cells);
+
 const Way& WayBetween(int from, int to)
 {
     return *std::ranges::find_if(ways, [&](const Way& way) { return Step(from, way) == to; });
@@ -258,11 +286,27 @@ PLAYTHROUGH(SokobanPage)
         Expect(again.player == start.player && again.boxes == start.boxes,
                "a stranded crate sets the garden out again");
     }
-    const std::optional<std::vector<int>> steps = Solve(Look());
+    std::optional<std::vector<int>> steps = Solve(Look());
+    // Random play may have jammed crates where none can be freed, though none is stranded yet: strand one.
+    for (int tries = 0; tries < 3 && !steps; ++tries) {
+        const std::optional<std::vector<int>> strand = Strand(Look());
+        if (!strand)
+            break;
+        co_await Walk(*strand);
+        co_await Seconds(1.5f);
+        steps = Solve(Look());
+    }
     Expect(steps.has_value(), "every crate can still be pushed home");
     if (!steps)
         co_return;
-    for (const int cell : *steps) {
+    co_await Walk(*steps);
+}
+
+namespace {
+
+Routine Walk(std::vector<int> cells)
+{
+    for (const int cell : cells) {
         // A swipe made while the last step is still under way is ignored: try again.
         for (int attempt = 0; attempt < 5 && CellAt(page["Player"].Position()) != cell; ++attempt) {
             const int from = CellAt(page["Player"].Position());
@@ -272,3 +316,5 @@ PLAYTHROUGH(SokobanPage)
         Expect(CellAt(page["Player"].Position()) == cell, "the gardener takes each step");
     }
 }
+
+} // namespace
