@@ -33,7 +33,7 @@ Routine Carry(Seen orange, Vec2 to)
     const Rect sill = page["sill"].Bounds();
     co_await finger.Press(orange);
     const Vec2 from = orange.Position();
-    const bool isUnder = from.y < sill.min.y, isOn = from.y > sill.max.y && to.y < sill.min.y;
+    const bool isUnder = from.y<sill.min.y, isOn = from.y> sill.max.y && to.y < sill.min.y;
     if ((isUnder || isOn) && from.x > sill.min.x - size && from.x < sill.max.x + size) {
         const float aside = from.x - sill.min.x < sill.max.x - from.x ? sill.min.x - size : sill.max.x + size;
         co_await finger.MoveTo(Vec2(aside, finger.Position().y));
