@@ -4,9 +4,12 @@ using namespace playtest;
 
 namespace {
 
-/// Takes the utensil up and brings its cord's loop onto the hook.
+/// Takes the utensil up and brings its cord's loop onto the hook. One knocked flying by another comes back within
+/// reach first.
 Routine Hang(Seen utensil, Seen hook)
 {
+    for (int frame = 0; frame < 4 * 120 && !utensil.Grip(); ++frame)
+        co_await NextFrame();
     co_await finger.Press(utensil);
     co_await Seconds(0.1f);
     co_await finger.Bring(utensil["Offset"], hook);
