@@ -30,19 +30,22 @@ PLAYTHROUGH(RollYarnPage)
     co_await AwaitRollEnd(page);
 
     // Pulled away from its thread, towards the middle of the rug, the ball soon stops: the thread will not grow much
-    // longer, although the finger goes on.
-    co_await finger.Press(ball.Position());
-    const Vec2 start = ball.Position();
-    const Vec2 pull = glm::normalize(Vec2(720, 1600) - start) * 800.f;
-    co_await finger.MoveBy(pull, 1.2f);
-    co_await Seconds(0.3f);
-    // Free, it would go 1.2 times as far as the finger.
-    Expect(Distance(ball.Position(), start) < Length(pull) * 1.1f, "the thread holds the ball back");
-    ExpectNotWon();
+    // longer, although the finger goes on. Seen with the thread laid as it came, since random play may have wound
+    // some of it up already, which leaves the ball thread to spare.
+    if (IsUntouched()) {
+        co_await finger.Press(ball.Position());
+        const Vec2 start = ball.Position();
+        const Vec2 pull = glm::normalize(Vec2(720, 1600) - start) * 800.f;
+        co_await finger.MoveBy(pull, 1.2f);
+        co_await Seconds(0.3f);
+        // Free, it would go 1.2 times as far as the finger.
+        Expect(Distance(ball.Position(), start) < Length(pull) * 1.1f, "the thread holds the ball back");
+        ExpectNotWon();
+        co_await finger.Release();
+    }
 
     // Then, taking hold of it afresh, back along the thread, steering the ball at its loose end, all the way to the
     // basket. Should the ball stop following, the finger has strayed from it: it lets go and takes hold again.
-    co_await finger.Release();
     co_await finger.Press(ball.Position());
     Vec2 lastBall = ball.Position();
     for (int frame = 0, stuck = 0; frame < 20000 && !IsWon(); ++frame) {
