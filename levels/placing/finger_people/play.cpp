@@ -83,6 +83,8 @@ PLAYTHROUGH(FingerPeoplePage)
                     co_await finger.Carry(other, Aside());
                     co_await Seconds(1);
                 }
+            // One that random play flung up out of reach comes back first.
+            co_await WaitForGrip(piece);
             if (place.Children().empty() && piece.Grip())
                 co_await Put(piece, place);
         }

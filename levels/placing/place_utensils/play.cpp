@@ -8,8 +8,7 @@ namespace {
 /// reach first.
 Routine Hang(Seen utensil, Seen hook)
 {
-    for (int frame = 0; frame < 4 * 120 && !utensil.Grip(); ++frame)
-        co_await NextFrame();
+    co_await WaitForGrip(utensil);
     co_await finger.Press(utensil);
     co_await Seconds(0.1f);
     co_await finger.Bring(utensil["Offset"], hook);

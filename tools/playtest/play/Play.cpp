@@ -39,6 +39,12 @@ bool IsUntouched()
     return Playthrough::isUntouched;
 }
 
+Routine WaitForGrip(Seen thing, float mostSeconds)
+{
+    for (int frame = 0; frame < mostSeconds * Time::framesPerSecond && thing && !thing.Grip() && !IsWon(); ++frame)
+        co_await NextFrame();
+}
+
 Routine WaitUntilStill(Seen thing, float pixels)
 {
     Vec2 last = thing.Position();

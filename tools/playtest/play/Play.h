@@ -26,6 +26,8 @@ bool IsUntouched();
 /// Waits until the thing has lain still for a moment (it moved by less than `pixels` in each of three looks, a
 /// quarter of a second apart), or the level is won.
 Routine WaitUntilStill(Seen thing, float pixels = 2);
+/// Waits, for at most that long, until a finger can take the thing: one flung out of reach comes back.
+Routine WaitForGrip(Seen thing, float mostSeconds = 4);
 
 /// A level's play-through. It is stopped when the win page shows, which may be a while after it has ended.
 struct Playthrough {
