@@ -1,7 +1,7 @@
 #include "levels/wipe/ui_shave/UIShavePage.h"
 
 #include "engine/core/Random.h"
-#include "framework/ui/UIDepth.h"
+#include "toolkit/erase/Shaving.h"
 
 namespace game {
 namespace {
@@ -10,10 +10,6 @@ namespace {
 constexpr float headAbove = 336;
 /// A tuft under the head is passed over on a draw below this.
 constexpr float passChance = 0.3f;
-/// Where a shaved tuft falls to, in world units: below the screen.
-constexpr float dropY = -20;
-constexpr float dropSeconds = 2;
-constexpr int fallingOrder = 180;
 constexpr const char* hum = "tixudaoxunhuan";
 
 } // namespace
@@ -57,9 +53,7 @@ Routine UIShavePage::Drop(Ref<Node> piece)
 {
     Audio().CheckEff("guahuzi");
     Vibrate(10, 0, 0.5f, 0.8f);
-    UIDepth::Of(piece)->SetOrder(SortingLayer::GameUI, fallingOrder);
-    co_await piece->MoveYTo(dropY, dropSeconds);
-    piece->Destroy();
+    co_await DropOff(piece);
     CheckWin();
 }
 
