@@ -5,14 +5,29 @@ using namespace playtest;
 PLAYTHROUGH(OrganizeLuggageBoxPage)
 {
     const Seen slots = page["slots"], lid = page["Cap"];
-    const std::vector<Seen> towels = page.Children("Block");
-    co_await SolvePuzzle(page.Children("Item"));
-
+    const std::vector<Seen> towels = page.Children("Block"), things = page.Children("Item");
     // A towel may take any towel's place, and the place then carries its name. Towels piled up are taken from the top.
     const auto isPlaced = [&](const Seen& towel) {
         return std::ranges::any_of(slots.Children("Block"),
                                    [&](const Seen& slot) { return slot.Name().ends_with("_" + towel.Name()); });
     };
+
+    // Random play may have left towels over a thing that is still to be packed; they go down on the floor below the
+    // case first.
+    const std::vector<Vec2> floor{{250, 650}, {600, 650}, {950, 800}};
+    const auto isPacked = [](const Seen& thing) {
+        return Distance(thing.Position(), SameNamedSlot(thing).Position()) < 1;
+    };
+    std::vector<Seen> lying = towels;
+    std::erase_if(lying, isPlaced);
+    for (const Seen& thing : things)
+        if (!isPacked(thing))
+            lying.push_back(thing);
+    for (const Seen& thing : things)
+        if (!isPacked(thing) && !thing.Grip())
+            co_await Uncover(thing, lying, floor);
+    co_await SolvePuzzle(things);
+
     const auto openPlaces = [&] {
         std::vector<Seen> open = slots.Children("Block");
         std::erase_if(open, [](const Seen& slot) { return slot.Name().find('_') != std::string::npos; });
