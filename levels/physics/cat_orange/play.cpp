@@ -76,6 +76,34 @@ PLAYTHROUGH(CatOrangePage)
             co_await Seconds(0.5f);
             continue;
         }
+        // Each place's orange, wherever the places before it stand.
+        std::array<bool, 4> isTaken{};
+        std::vector<Seen> atAPlace;
+        for (std::size_t index = 0; index < places.size(); ++index)
+            for (const Seen& orange : oranges)
+                if (Distance(orange.Position(), places[index]) < size * 0.3f) {
+                    isTaken[index] = true;
+                    atAPlace.push_back(orange);
+                }
+        // An orange out of place that lies over the next place keeps it from being filled, such as one pushed a little
+        // aside from its own, squeezing the hollow: the lowest goes to the free place nearest it, which may be this
+        // one.
+        Seen blocker;
+        for (const Seen& orange : oranges)
+            if (std::ranges::find(atAPlace, orange) == atAPlace.end() && orange.Grip() &&
+                Distance(orange.Position(), places[next]) < size &&
+                (!blocker || orange.Position().y < blocker.Position().y))
+                blocker = orange;
+        if (blocker) {
+            std::size_t nearest = next;
+            for (std::size_t index = 0; index < places.size(); ++index)
+                if (!isTaken[index] &&
+                    Distance(blocker.Position(), places[index]) < Distance(blocker.Position(), places[nearest]))
+                    nearest = index;
+            co_await Carry(blocker, places[nearest]);
+            co_await Seconds(1.5f);
+            continue;
+        }
         // One lying on the cat out of place first, since it is in the way; else the highest of the others, which
         // nothing holds down.
         Seen source;

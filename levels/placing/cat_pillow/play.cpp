@@ -137,18 +137,19 @@ PLAYTHROUGH(CatPillowPage)
         }
         if (moved || IsWon())
             continue;
-        // Stuck: a cat in the wrong place goes aside, and so do the cats that lie over one still to be placed.
+        // Stuck: a cat in the wrong place on the board goes aside, since a loose one takes no cell; failing that, the
+        // cats that lie over one still to be placed go aside.
         std::vector<Seen> inTheWay;
         for (Seen cat : cats)
-            if (CellOf(cat) != goal.at(cat.Name())) {
-                if (cat.Grip()) {
-                    inTheWay = {cat};
-                    break;
-                }
+            if (const auto at = CellOf(cat); at && at != goal.at(cat.Name()) && cat.Grip()) {
+                inTheWay = {cat};
+                break;
+            }
+        for (Seen cat : cats)
+            if (inTheWay.empty() && CellOf(cat) != goal.at(cat.Name()))
                 for (Seen other : cats)
                     if (other != cat && other.Grip() && other.Bounds().Overlaps(cat.Bounds()))
                         inTheWay.push_back(other);
-            }
         for (Seen cat : inTheWay)
             if (cat.Grip()) {
                 co_await finger.Carry(cat, Aside(asides++));
