@@ -6,6 +6,12 @@ PLAYTHROUGH(OrganizeToysPage)
 {
     const Seen glasses = page["Glass01"];
     const Seen eye = glasses["Board/Eye01"];
+    // Random play may have left toys lying over the glasses, so that only a rim shows, which a press does not take;
+    // they are put down on the rug first, as a hand clears what lies on top.
+    if (!IsUntouched())
+        for (const Seen& toy : page.With("OrganizeToysController"))
+            if (toy != glasses && toy.Bounds().Overlaps(glasses.Bounds()) && toy.Grip())
+                co_await finger.Drag(toy, Vec2(Screen::width / 2, 700));
     co_await finger.Press(glasses);
     // A jerk needs room above; glasses left high up are brought down first.
     constexpr float jerk = 500;

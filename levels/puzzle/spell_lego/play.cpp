@@ -39,11 +39,18 @@ Routine PressOn(Seen brick, Vec2 place)
     co_await Seconds(0.4f);
 }
 
+/// Moves the finger that holds a brick up or down to `by` from the brick's middle: a brick comes out or off once the
+/// finger is far enough from its middle, wherever it was taken.
+Routine PullFromMiddle(Seen brick, float by)
+{
+    co_await finger.MoveTo(Vec2(finger.Position().x, brick.Position().y + by));
+}
+
 /// Pulls a brick down out of its place under the plate, and keeps hold of it.
 Routine PullOut(Seen brick)
 {
     co_await finger.Press(brick);
-    co_await finger.MoveBy({0, -pull});
+    co_await PullFromMiddle(brick, -pull);
 }
 
 Routine Build(Seen brick, Vec2 place)
@@ -99,11 +106,6 @@ std::optional<Vec2> PlaceFor(Seen brick)
     return free;
 }
 
-/// Where bricks are laid beside the house, to fall to the floor.
-/// The floor on its right lies in the hint card's corner, from where a brick is brought back to where it began, so
-/// the left comes first.
-const std::vector<Vec2> floorSpots{{140, 1500}, {1300, 1500}};
-
 /// The box around the marks of the house.
 Rect HouseBox()
 {
@@ -111,6 +113,30 @@ Rect HouseBox()
     for (const Seen& mark : page["marks"].Children())
         house = {glm::min(house.min, mark.Bounds().min), glm::max(house.max, mark.Bounds().max)};
     return house;
+}
+
+/// Lays a held brick down left of the house, on the floor or on what lies there already. The floor on the house's
+/// right lies in the hint card's corner, from where a brick is brought back to where it began, over the house.
+Routine LayAside(Seen brick)
+{
+    constexpr float left = 140, gap = 30, step = 20;
+    const Rect house = HouseBox();
+    const float over = house.max.y + brick.Bounds().Size().y / 2 + gap;
+    for (const Vec2 to : {Vec2(brick.Position().x, over), Vec2(left, over)}) {
+        co_await Seconds(0.2f);
+        co_await finger.Bring(brick, to);
+    }
+    // It is lowered until it stops on what lies there, and let go: dropped, it bounces off the pile onto the house,
+    // and pushed on, onto a brick pressed on, it is pressed on too.
+    while (brick.Position().y > house.min.y) {
+        const float before = brick.Position().y;
+        co_await finger.MoveBy({0, -step}, 0.05f);
+        co_await Seconds(0.05f);
+        if (before - brick.Position().y < step / 2)
+            break;
+    }
+    co_await finger.Release();
+    co_await WaitUntilStill(brick);
 }
 
 /// A brick that has come to rest on one still hanging under the plate cannot be brought down past it: the one below
@@ -128,9 +154,7 @@ Routine FreeFromBelow(Seen brick, const std::vector<const char*>& order)
         if (!isUnder || !under.Grip())
             continue;
         co_await PullOut(under);
-        co_await finger.Bring(under, floorSpots[0]);
-        co_await finger.Release();
-        co_await Seconds(0.8f);
+        co_await LayAside(under);
     }
 }
 
@@ -139,8 +163,12 @@ Routine FreeFromBelow(Seen brick, const std::vector<const char*>& order)
 Routine ClearHouse(const std::vector<const char*>& order)
 {
     const Rect house = HouseBox();
+    // Bricks laid aside settle a little over the house's edge, which is no harm: one pressed on beside them pushes
+    // them away.
+    constexpr float aside = 60;
     const auto isMisplaced = [&](const Seen& brick) {
-        if (!brick.Bounds().Overlaps(house))
+        const Rect box = brick.Bounds();
+        if (!box.Overlaps(house) || box.Centre().x < house.min.x - aside)
             return false;
         const std::vector<Seen> marks = page["marks"].Children(ColourOf(brick));
         const bool isOnOwn = std::ranges::any_of(marks, [&](const Seen& mark) { return IsOnMark(brick, mark); });
@@ -151,14 +179,45 @@ Routine ClearHouse(const std::vector<const char*>& order)
         for (const char* name : order)
             if (const Seen brick = page[name]; brick.Grip() && isMisplaced(brick))
                 misplaced.push_back(brick);
+        // A brick pressed onto a misplaced one, even beside the house, holds it there, and comes off first; it sits
+        // down over the studs of the one below, which a brick that only lies on it does not.
+        for (bool isMore = true; isMore;) {
+            isMore = false;
+            for (const char* name : order) {
+                const Seen brick = page[name];
+                const auto isOn = [&](const Seen& below) {
+                    constexpr float overStuds = 12;
+                    const Rect box = brick.Bounds(), under = below.Bounds();
+                    return box.Overlaps(under) && brick.Position().y > below.Position().y &&
+                           box.min.y < under.max.y - overStuds;
+                };
+                if (brick.Grip() && std::ranges::find(misplaced, brick) == misplaced.end() &&
+                    std::ranges::any_of(misplaced, isOn)) {
+                    misplaced.push_back(brick);
+                    isMore = true;
+                }
+            }
+        }
         if (misplaced.empty())
             co_return;
         const Seen top = std::ranges::max(misplaced, {}, [](const Seen& brick) { return brick.Position().y; });
         co_await finger.Press(top);
-        co_await finger.MoveBy({0, pull});
-        co_await finger.Bring(top, floorSpots[laid % floorSpots.size()]);
-        co_await finger.Release();
-        co_await Seconds(0.8f);
+        co_await PullFromMiddle(top, pull);
+        // A brick whose place is free and ready is pressed on there at once rather than laid aside, where bricks
+        // pile up; the way down to it must be clear, or the brick is pressed onto the one in the way instead.
+        const std::optional<Vec2> place = IsBelowUnfinished(top) ? std::nullopt : PlaceFor(top);
+        // The brick below sits this much into it, over its studs.
+        constexpr float slack = 40;
+        const Vec2 half = top.Bounds().Size() / 2.f - slack;
+        const auto isInTheWay = [&](const Seen& other) {
+            const Rect box = other.Bounds();
+            return other != top && box.min.x < place->x + half.x && box.max.x > place->x - half.x &&
+                   box.max.y > place->y - half.y;
+        };
+        if (place && std::ranges::none_of(page.With("SpellLegoPieceController"), isInTheWay))
+            co_await PressOn(top, *place);
+        else
+            co_await LayAside(top);
         Expect(laid < 20, "the house to be cleared of misplaced bricks");
     }
 }
