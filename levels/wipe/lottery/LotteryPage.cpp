@@ -147,7 +147,7 @@ void LotteryFaceController::OnStart()
 
 void LotteryFaceController::OnStampErased()
 {
-    Vibrate(15, 0, Random::Float(0.4f, 0.8f), Random::Float(0.2f, 0.5f));
+    VibrateStamp();
     page->isPainted = true;
 }
 

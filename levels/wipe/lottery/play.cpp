@@ -1,20 +1,8 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
 
 namespace {
-
-/// Scratches back and forth over a field, row by row, from the top, keeping inside it so that every stroke counts.
-Routine Scratch(Rect box, float rowGap)
-{
-    bool forth = true;
-    co_await finger.MoveTo({box.min.x, box.max.y}, 0.2f);
-    for (float y = box.max.y; y >= box.min.y - rowGap / 2; y -= rowGap, forth = !forth) {
-        const Vec2 to{forth ? box.max.x : box.min.x, y};
-        co_await finger.MoveTo({finger.Position().x, y}, 0.03f);
-        co_await finger.MoveTo(to, Distance(finger.Position(), to) / 1500);
-    }
-}
 
 /// Goes over what is still to be seen of a field, spot by spot: the rows of a turned field leave its slanting edges.
 Routine TouchUp(Seen field)
@@ -67,7 +55,7 @@ PLAYTHROUGH(LotteryPage)
         co_await finger.Press(coin);
         for (const char* face : {"Face1", "Face2", "Face3"})
             if (const Seen field = page.Find(card + "/MainArea/" + face); field && field.IsShown()) {
-                co_await Scratch(field.Bounds().Grown(-6), 75);
+                co_await RubOver(field.Bounds().Grown(-6), 75, {}, 1500);
                 co_await Seconds(0.25f);
                 if (field.IsShown())
                     co_await TouchUp(field);

@@ -1,22 +1,6 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
-
-namespace {
-
-/// Rubs back and forth over a box, row by row.
-Routine Rub(Rect box, float rowGap)
-{
-    bool forth = true;
-    co_await finger.MoveTo({box.min.x, box.max.y});
-    for (float y = box.max.y; y >= box.min.y - rowGap / 2; y -= rowGap, forth = !forth) {
-        const Vec2 to{forth ? box.max.x : box.min.x, y};
-        co_await finger.MoveTo({finger.Position().x, y}, 0.04f);
-        co_await finger.MoveTo(to, Distance(finger.Position(), to) / 1500);
-    }
-}
-
-} // namespace
 
 PLAYTHROUGH(UIEraserPage)
 {
@@ -26,7 +10,7 @@ PLAYTHROUGH(UIEraserPage)
     if (marks.IsShown()) {
         const Rect box = marks.Bounds();
         co_await finger.Press(eraser);
-        co_await Rub({{box.min.x, box.max.y - 200}, box.max}, 80);
+        co_await RubOver({{box.min.x, box.max.y - 200}, box.max}, 80, {}, 1500);
         co_await finger.Release();
         co_await Seconds(0.5f);
         ExpectNotWon();
@@ -35,7 +19,7 @@ PLAYTHROUGH(UIEraserPage)
     for (int pass = 0; pass < 4 && marks.IsShown(); ++pass) {
         const Rect box = marks.Bounds().Grown(20);
         co_await finger.Press(eraser);
-        co_await Rub(box, 70);
+        co_await RubOver(box, 70, {}, 1500);
         co_await finger.Release();
         co_await Seconds(0.4f);
     }

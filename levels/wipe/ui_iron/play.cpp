@@ -1,22 +1,6 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
-
-namespace {
-
-/// Leads the iron back and forth over a box, row by row, from the top.
-Routine Press(Rect box, float rowGap)
-{
-    bool forth = true;
-    co_await finger.MoveTo({box.min.x, box.max.y}, 0.3f);
-    for (float y = box.max.y; y >= box.min.y - rowGap / 2; y -= rowGap, forth = !forth) {
-        const Vec2 to{forth ? box.max.x : box.min.x, y};
-        co_await finger.MoveTo({finger.Position().x, y}, 0.04f);
-        co_await finger.MoveTo(to, Distance(finger.Position(), to) / 1300);
-    }
-}
-
-} // namespace
 
 PLAYTHROUGH(UIIronPage)
 {
@@ -35,7 +19,7 @@ PLAYTHROUGH(UIIronPage)
 
     for (int pass = 0; pass < 4 && creases.IsShown(); ++pass) {
         co_await finger.Press(iron);
-        co_await Press(creases.Bounds().Grown(20), 70);
+        co_await RubOver(creases.Bounds().Grown(20), 70, {}, 1300);
         co_await finger.Release();
         co_await Seconds(0.4f);
     }

@@ -62,7 +62,7 @@ void WipingBuckeStainController::OnStart()
 
 void WipingBuckeStainController::OnStampErased()
 {
-    Vibrate(15, 0, Random::Float(0.4f, 0.8f), Random::Float(0.2f, 0.5f));
+    VibrateStamp();
 }
 
 void WipingBucketController::OnCreate()

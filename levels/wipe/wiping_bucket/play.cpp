@@ -1,4 +1,4 @@
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Puzzles.h"
 
 using namespace playtest;
 
@@ -19,14 +19,7 @@ Routine Wipe(Seen stain, Vec2 grip)
 {
     constexpr float rowGap = 50;
     for (int pass = 0; pass < 4 && stain.IsShown(); ++pass) {
-        const Rect box = stain.Bounds();
-        bool forth = pass % 2 == 0;
-        co_await finger.MoveTo(Vec2(box.min.x, box.max.y) + grip, 0.2f);
-        for (float y = box.max.y; y >= box.min.y - rowGap / 2; y -= rowGap, forth = !forth) {
-            const Vec2 to = Vec2(forth ? box.max.x : box.min.x, y) + grip;
-            co_await finger.MoveTo(Vec2(finger.Position().x, y + grip.y), 0.03f);
-            co_await finger.MoveTo(to, Distance(finger.Position(), to) / 1400);
-        }
+        co_await RubOver(stain.Bounds(), rowGap, grip);
         co_await Seconds(0.3f);
     }
 }
