@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 
 namespace game {
@@ -58,6 +59,11 @@ void StainEraser::CheckPoint(Vec2 screenPos)
         isFirst = false;
         Start(CheckCompleteness());
     }
+}
+
+void StainEraser::VibrateStamp()
+{
+    Vibrate(15, 0, Random::Float(0.4f, 0.8f), Random::Float(0.2f, 0.5f));
 }
 
 Routine StainEraser::CheckCompleteness()

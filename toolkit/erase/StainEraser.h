@@ -36,6 +36,8 @@ protected:
 
     /// After a stamp that changed at least one texel.
     virtual void OnStampErased() {}
+    /// The light buzz that goes with such a stamp.
+    static void VibrateStamp();
     /// The first stamp on the picture starts the watch.
     virtual void OnWatchStart() {}
     /// At each check that finds it not yet complete.

@@ -71,7 +71,7 @@ void DirtyController::OnStart()
 
 void DirtyController::OnStampErased()
 {
-    Vibrate(15, 0, Random::Float(0.4f, 0.8f), Random::Float(0.2f, 0.5f));
+    VibrateStamp();
     if (page->canPlaySFX) {
         Audio().CheckEff("ditanca" + std::to_string(Random::Int(1, 5)));
         page->canPlaySFX = false;

@@ -189,4 +189,15 @@ Routine Uncover(Seen piece, std::vector<Seen> pieces, std::vector<Vec2> aside)
             }
 }
 
+Routine RubOver(Rect box, float rowGap, Vec2 grip, float pixelsPerSecond)
+{
+    bool forth = true;
+    co_await finger.MoveTo(Vec2(box.min.x, box.max.y) + grip, 0.2f);
+    for (float y = box.max.y; y >= box.min.y - rowGap / 2; y -= rowGap, forth = !forth) {
+        const Vec2 to = Vec2(forth ? box.max.x : box.min.x, y) + grip;
+        co_await finger.MoveTo(Vec2(finger.Position().x, y + grip.y), 0.03f);
+        co_await finger.MoveTo(to, Distance(finger.Position(), to) / pixelsPerSecond);
+    }
+}
+
 } // namespace playtest

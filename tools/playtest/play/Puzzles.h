@@ -41,4 +41,8 @@ Routine Uncover(Seen piece, std::vector<Seen> pieces, std::vector<Vec2> aside);
 /// must still go right) is within `closeEnough`; then lets go. A long way takes several strokes, as a hand would.
 Routine ScrollSideways(Spot grip, float closeEnough, std::function<float()> shortfall);
 
+/// Rubs a held finger back and forth over a box, row by row from the top, `rowGap` apart, with the point that rubs
+/// `grip` away from the finger: the way to wipe, erase or scratch a picture all over.
+Routine RubOver(Rect box, float rowGap, Vec2 grip = {}, float pixelsPerSecond = 1400);
+
 } // namespace playtest
