@@ -43,10 +43,15 @@ PLAYTHROUGH(UIPaperClipPage)
 {
     // A clip held against another for a while does not clip itself onto it.
     const Seen loose = page["clipNode"];
-    if (Clip(2).Parent() == loose && Clip(3).Parent() == loose) {
-        // Random play may have left the other by the paper's edge, where a clip would take its place.
-        if (!IsUntouched())
-            co_await PutAside(Clip(3));
+    const auto areLoose = [&] { return Clip(2).Parent() == loose && Clip(3).Parent() == loose; };
+    // Random play may have left them by the paper's edge, where a clip held for a moment clips itself on, or under
+    // other clips.
+    if (areLoose() && !IsUntouched())
+        for (const int number : {3, 2}) {
+            co_await Uncover(Clip(number));
+            co_await PutAside(Clip(number));
+        }
+    if (areLoose()) {
         co_await finger.Press(Clip(2));
         co_await finger.Bring(Clip(2), Clip(3));
         co_await Seconds(0.8f);
@@ -71,8 +76,10 @@ PLAYTHROUGH(UIPaperClipPage)
                 continue;
             // A wrong clip is taken off the place first, and one that lies over the clip is moved off it.
             for (const Seen& other : place.Children())
-                if (other != Clip(number))
+                if (other != Clip(number)) {
+                    co_await Uncover(other);
                     co_await PutAside(other);
+                }
             co_await Uncover(Clip(number));
             co_await finger.Carry(Clip(number), place);
         }
