@@ -47,14 +47,13 @@ Routine UncoverPieces(const std::vector<Seen>& pieces, const std::vector<Seen>& 
     }
 }
 
-/// Whether a piece lies loose on a slot, which another piece of its kind then cannot take: near it, while the slot is
-/// neither its own nor claimed by it.
-bool LiesLooseOnSlot(const Seen& piece)
+/// Whether a screw lies loose on a screw's place, which no other screw then takes: near it, while the place is not
+/// claimed by it.
+bool LiesLooseOnSlot(const Seen& screw)
 {
     constexpr float near = 45;
-    return std::ranges::any_of(page["slots"].Children(), [&](const Seen& slot) {
-        return Distance(slot.Position(), piece.Position()) < near && slot.Name() != piece.Name() &&
-               !slot.Name().ends_with("_" + piece.Name());
+    return std::ranges::any_of(page["slots"].Children("Screw"), [&](const Seen& slot) {
+        return Distance(slot.Position(), screw.Position()) < near && !slot.Name().ends_with("_" + screw.Name());
     });
 }
 
@@ -68,9 +67,9 @@ PLAYTHROUGH(OrganizeToolBoxPage)
     co_await UncoverPieces(items, lids);
     std::vector<Seen> all = items;
     all.insert(all.end(), lids.begin(), lids.end());
-    // Random play may have left pieces lying loose on others' slots.
+    // Random play may have left screws lying loose on the screws' places.
     for (const Seen& item : items)
-        if (LiesLooseOnSlot(item) && item.Grip())
+        if (item.Name().starts_with("Screw") && LiesLooseOnSlot(item) && item.Grip())
             co_await PutOnMat(item, all);
 
     // The screws go in back to front.
