@@ -29,12 +29,15 @@ Routine PutAside(Seen clip)
     co_await finger.Carry(clip, spots[next++ % std::size(spots)]);
 }
 
-/// Moves aside a clip that lies over this one.
+/// Moves aside the clips that lie over this one, those on top first, until a finger can take it.
 Routine Uncover(Seen clip)
 {
-    for (int number = 1; number <= clipCount && !clip.Grip(); ++number)
-        if (Clip(number) != clip && Clip(number).Bounds().Contains(clip.Position()) && Clip(number).Grip())
-            co_await PutAside(Clip(number));
+    for (int round = 0; round < clipCount && !clip.Grip(); ++round)
+        for (int number = 1; number <= clipCount && !clip.Grip(); ++number) {
+            const Seen other = Clip(number);
+            if (other != clip && other.Bounds().Overlaps(clip.Bounds()) && other.Grip())
+                co_await PutAside(other);
+        }
 }
 
 } // namespace
