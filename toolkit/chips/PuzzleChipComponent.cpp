@@ -64,7 +64,8 @@ void Chip::OnBeginDrag(const PointerEvent& event)
     if (page->IsWin || !dragEnable || IsGameLevelPaused())
         return;
     Vibrate(15, 0, 0.8f, 0.8f);
-    parent = nullptr;
+    // A seated chip goes back into its slot when it is let go before it tears loose.
+    parent = isSeated ? node->Parent() : nullptr;
     IsTriggerEnter = false;
     uidepth->SetOrder(SortingLayer::GameUI, ++maxOrder);
     const Vec3 from = target->Position();
@@ -82,6 +83,7 @@ void Chip::OnDrag(const PointerEvent& event)
         isSeated = false;
         TriggerPos = {};
         isOk = false;
+        parent = nullptr;
         node->KillTweens();
         node->ScaleTo(tornScale, jumpSeconds);
         const Vec3 angles = node->Angles(Space::Local);
@@ -98,6 +100,12 @@ void Chip::OnEndDrag(const PointerEvent&)
     if (!dragEnable)
         return;
     Vibrate(15, 0, 0.8f, 0.4f);
+    // Another chip may have taken the slot in the meantime, by another finger or by settling there itself.
+    if (parent && !IsFreeFor(parent)) {
+        parent = nullptr;
+        isSeated = false;
+        isOk = false;
+    }
     if (const Ref<Node> slot = std::exchange(parent, nullptr)) {
         node->SetParent(slot);
         node->KillTweens();
@@ -108,6 +116,8 @@ void Chip::OnEndDrag(const PointerEvent&)
         uidepth->SetOrder(SortingLayer::GameUI, WinOrder);
         page->CheckWin();
     } else {
+        isSeated = false;
+        isOk = false;
         node->SetParent(page->chipNode);
         node->ScaleTo(1, jumpSeconds);
         Play(EndDragSound);

@@ -55,8 +55,15 @@ void OrganizeToolBoxItemController::OnUp(bool)
 void OrganizeToolBoxItemController::OnOk()
 {
     Vibrate(15, 0, 0.8f, 1);
-    if (node->name == "Box")
-        node->Find("Collision")->SetActive(true);
+    if (node->name != "Box")
+        return;
+    node->Find("Collision")->SetActive(true);
+    // A lid that the box was set down on would be hidden under it for good, as the box stays in its place: it comes to
+    // lie on the box instead.
+    const Rect box = Reach::ScreenBox(node);
+    for (const auto& cap : page->node->GetInChildren<OrganizeToolBoxCapController>())
+        if (Reach::ScreenBox(cap->node).Overlaps(box))
+            cap->LiftAboveOthers();
 }
 
 void OrganizeToolBoxCapController::OnCreate()
@@ -70,8 +77,7 @@ void OrganizeToolBoxCapController::OnPointerDown(const PointerEvent& event)
     if (page->IsWin || IsGameLevelPaused())
         return;
     coll->isTrigger = true;
-    UIDepth::Of(node)->SetOrder(SortingLayer::GameUI, page->sortID++);
-    node->SetZ(node->Position(Space::Anchored).z + page->ZDepth--, Space::Anchored);
+    LiftAboveOthers();
     TweenPose(heldCapScale, 0);
     isDown = true;
     posDelta = Vec2(node->Position()) - event.WorldPosition();
@@ -104,6 +110,12 @@ void OrganizeToolBoxCapController::OnTriggerStay(const Contact2D& other)
         return;
     isOk = true;
     page->CheckWin();
+}
+
+void OrganizeToolBoxCapController::LiftAboveOthers()
+{
+    UIDepth::Of(node)->SetOrder(SortingLayer::GameUI, page->sortID++);
+    node->SetZ(node->Position(Space::Anchored).z + page->ZDepth--, Space::Anchored);
 }
 
 void OrganizeToolBoxCapController::TweenPose(float scale, float angle)

@@ -32,6 +32,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    /// Brings it in front of everything that it lies on.
+    void LiftAboveOthers();
 
 private:
     void OnCreate() override;

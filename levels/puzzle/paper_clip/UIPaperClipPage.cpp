@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "engine/render/Camera.h"
+
 namespace game {
 namespace {
 
@@ -99,6 +101,10 @@ void Paper_ClipController::OnTriggerStay(const Contact2D& other)
     // Only a slot takes a clip: one clip lying against another stays loose.
     if (IsSlot(other.node) && IsFreeFor(other.node)) {
         SeatIn(other.node);
+        // Unheld, it is torn loose by a drag that goes far enough from where it sits, not from wherever a finger last
+        // was.
+        if (!isHeld)
+            TriggerPos = Camera::Of(node)->WorldToScreen(other.node->Position());
         if (isOk)
             Audio().PlayEFF(OkDragSound);
         // A clip that lies loose against a slot has no drag to end, which would clip it on.

@@ -29,12 +29,15 @@ Routine PutAside(Seen clip)
     co_await finger.Carry(clip, spots[next++ % std::size(spots)]);
 }
 
-/// Moves aside a clip that lies over this one.
+/// Moves aside the clips that lie over this one, those on top first, until a finger can take it.
 Routine Uncover(Seen clip)
 {
-    for (int number = 1; number <= clipCount && !clip.Grip(); ++number)
-        if (Clip(number) != clip && Clip(number).Bounds().Contains(clip.Position()) && Clip(number).Grip())
-            co_await PutAside(Clip(number));
+    for (int round = 0; round < clipCount && !clip.Grip(); ++round)
+        for (int number = 1; number <= clipCount && !clip.Grip(); ++number) {
+            const Seen other = Clip(number);
+            if (other != clip && other.Bounds().Overlaps(clip.Bounds()) && other.Grip())
+                co_await PutAside(other);
+        }
 }
 
 } // namespace
@@ -43,10 +46,15 @@ PLAYTHROUGH(UIPaperClipPage)
 {
     // A clip held against another for a while does not clip itself onto it.
     const Seen loose = page["clipNode"];
-    if (Clip(2).Parent() == loose && Clip(3).Parent() == loose) {
-        // Random play may have left the other by the paper's edge, where a clip would take its place.
-        if (!IsUntouched())
-            co_await PutAside(Clip(3));
+    const auto areLoose = [&] { return Clip(2).Parent() == loose && Clip(3).Parent() == loose; };
+    // Random play may have left them by the paper's edge, where a clip held for a moment clips itself on, or under
+    // other clips.
+    if (areLoose() && !IsUntouched())
+        for (const int number : {3, 2}) {
+            co_await Uncover(Clip(number));
+            co_await PutAside(Clip(number));
+        }
+    if (areLoose()) {
         co_await finger.Press(Clip(2));
         co_await finger.Bring(Clip(2), Clip(3));
         co_await Seconds(0.8f);
@@ -71,8 +79,10 @@ PLAYTHROUGH(UIPaperClipPage)
                 continue;
             // A wrong clip is taken off the place first, and one that lies over the clip is moved off it.
             for (const Seen& other : place.Children())
-                if (other != Clip(number))
+                if (other != Clip(number)) {
+                    co_await Uncover(other);
                     co_await PutAside(other);
+                }
             co_await Uncover(Clip(number));
             co_await finger.Carry(Clip(number), place);
         }

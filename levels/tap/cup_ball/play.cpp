@@ -47,12 +47,31 @@ Routine Settle(const std::vector<Seen>& cups)
     }
 }
 
-/// Watches the cups being lifted and follows the one with the ball while they are put down and shuffled.
-Routine FollowTheBall(const std::vector<Seen>& cups, Seen& followed)
+Seen TheBall()
 {
     Seen ball;
     for (const Seen& found : page.Descendants("Ball"))
         ball = found;
+    return ball;
+}
+
+/// Waits for the cups to stop and says whether the ball is shown then or soon after.
+Routine AwaitShow(const std::vector<Seen>& cups, bool& isShown)
+{
+    constexpr int patienceFrames = Time::framesPerSecond * 3;
+    const Seen ball = TheBall();
+    co_await Settle(cups);
+    isShown = false;
+    for (int frame = 0; frame < patienceFrames && !isShown; ++frame) {
+        isShown = ball.Grip().has_value();
+        co_await NextFrame();
+    }
+}
+
+/// Watches the cups being lifted and follows the one with the ball while they are put down and shuffled.
+Routine FollowTheBall(const std::vector<Seen>& cups, Seen& followed)
+{
+    const Seen ball = TheBall();
     co_await Until([&] { return ball.Grip().has_value(); });
     followed = CupOverBall(cups, *ball.Grip());
     co_await Until([&] { return !ball.Grip().has_value(); });
@@ -77,6 +96,17 @@ PLAYTHROUGH(CupBallPage)
 {
     const std::vector<Seen> cups = page.Children("Cup");
     Seen followed;
+    if (!IsUntouched()) {
+        // Random play may have left the cups shuffled, waiting for a guess, with no show to come: a player guesses.
+        bool isShown = false;
+        co_await AwaitShow(cups, isShown);
+        if (!isShown) {
+            co_await Pick(cups, cups.front());
+            co_await Seconds(0.5f);
+            if (IsWon())
+                co_return;
+        }
+    }
     co_await FollowTheBall(cups, followed);
 
     // A player who lost track picks another cup: it comes up empty, and the cups are shown and shuffled again.
