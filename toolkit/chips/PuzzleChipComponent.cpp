@@ -64,8 +64,7 @@ void Chip::OnBeginDrag(const PointerEvent& event)
     if (page->IsWin || !dragEnable || IsGameLevelPaused())
         return;
     Vibrate(15, 0, 0.8f, 0.8f);
-    // A seated chip goes back into its slot when it is let go before it tears loose.
-    parent = isSeated ? node->Parent() : nullptr;
+    parent = nullptr;
     IsTriggerEnter = false;
     uidepth->SetOrder(SortingLayer::GameUI, ++maxOrder);
     const Vec3 from = target->Position();
