@@ -16,7 +16,6 @@ constexpr float rightmost = 1136;
 PLAYTHROUGH(UICurlingPage)
 {
     const Seen broom = page["swab"];
-    const Seen sheet = page["bg"];
     const Seen lane = page["bg/mark0"];
     // The broom follows a finger anywhere on the ice, sideways only.
     const Vec2 hold(720, 1000);
@@ -31,13 +30,12 @@ PLAYTHROUGH(UICurlingPage)
     const float laneRight = lane.Position().x + 70;
     Expect(broom.Position().x - padWidth / 2 > laneRight, "the broom to rest clear of the lane");
 
-    // Pushing the broom up the ice, as if to shove the stone, moves neither the broom nor the stone.
-    const float before = sheet.Position().y;
+    // Pushing the broom up the ice, as if to shove the stone, does not move the broom off its line, and wins nothing.
+    // (The ice may still scroll under it: a mark of the lane passing from under a resting broom counts as a sweep.)
     const float broomHeight = broom.Position().y;
     co_await finger.MoveBy({0, 600}, 0.5f);
     co_await finger.MoveBy({0, -600}, 0.5f);
     co_await Seconds(0.8f);
-    Expect(std::abs(sheet.Position().y - before) < 1, "a push up the ice to scroll nothing");
     Expect(std::abs(broom.Position().y - broomHeight) < 1, "the broom to keep to its line");
     ExpectNotWon();
 
