@@ -25,6 +25,14 @@ PLAYTHROUGH(SlipperPage)
     const Seen leftFoot = page["左脚"];
     const Seen rightFoot = page["右脚"];
 
+    // Random play may have left one slipper lying over the other: the top one goes aside first.
+    const Vec2 leftAside = leftFoot.Position() + Vec2(-250, 700);
+    const Vec2 rightAside = rightFoot.Position() + Vec2(250, 700);
+    if (!left.Grip())
+        co_await finger.Carry(right, rightAside);
+    if (!right.Grip())
+        co_await finger.Carry(left, leftAside);
+
     // The left slipper on the right foot.
     if (!IsUnder(right, rightFoot)) {
         co_await SlideUnder(left, rightFoot);
@@ -32,8 +40,8 @@ PLAYTHROUGH(SlipperPage)
     }
     if (IsUnder(right, leftFoot) || IsUnder(left, rightFoot)) {
         // Out of the way first.
-        co_await finger.Carry(left, leftFoot.Position() + Vec2(-250, 700));
-        co_await finger.Carry(right, rightFoot.Position() + Vec2(250, 700));
+        co_await finger.Carry(left, leftAside);
+        co_await finger.Carry(right, rightAside);
     }
     co_await SlideUnder(left, leftFoot);
     co_await SlideUnder(right, rightFoot);

@@ -133,6 +133,9 @@ void StoringCoinsController::OnPointerDown(const PointerEvent& event)
     node->ScaleTo(1.1f, 0.1f);
     uIDepth->SetOrder(SortingLayer::GameUI, page->sortNum++);
     posDelta = Vec2(node->Position()) - event.WorldPosition();
+    // Whether it lay over the purse is asked afresh on each drag: one let go by itself just below the purse's floor
+    // would otherwise drop again at the first step of the next drag, and never get in.
+    isEnterArea = islastEnterArea = false;
     Vibrate(15, 0, 0.8f, 0.8f);
     Audio().PlayEFF("yingbi" + std::to_string(Random::Int(1, 3)));
 }
@@ -141,14 +144,15 @@ void StoringCoinsController::OnDrag(const PointerEvent& event)
 {
     if (isOk || page->currentObj != node || page->IsWin || IsGameLevelPaused())
         return;
-    node->SetPosition(Vec3(event.WorldPosition() + posDelta, 0));
+    // Kept in reach before the purse's floor is looked at, so that a coin let go there lies where it is seen and never
+    // out of reach.
+    node->SetPosition(Vec3(Reach::Nearest(node, event.WorldPosition() + posDelta), 0));
     const float purseFloor = coinWalletRt->AnchoredPosition().y - (coinWalletRt->Size().y / 2 - purseFloorMargin);
     if (isEnterArea && node->AnchoredPosition().y < purseFloor) {
         OnPointerUp(event);
         Audio().PlayEFF("yinbicharu");
         return;
     }
-    node->SetPosition(Vec3(Reach::Nearest(node, Vec2(node->Position())), 0));
 
     isEnterArea = page->IsCoinInPocket(node);
     if (!isEnterArea && islastEnterArea)
