@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/drag/BodyDrag.h"
+#include "toolkit/drag/Reach.h"
 
 namespace game {
 namespace {
@@ -72,6 +73,14 @@ void hamburgerController::OnCreate()
     rig2D = node->Get<Body2D>();
     boxCollider2D = node->Get<Collider2D>();
     uIDepth = UIDepth::Of(node);
+    // One that fell out of reach, such as onto the floor under the hint card, comes back to its place in the tray
+    // and lies there as it did at first.
+    if (const auto back = node->Get<ReturnToReach>())
+        back->returned.Add(this, [this] {
+            rig2D->gravityScale = 0;
+            boxCollider2D->isTrigger = true;
+            isExit = false;
+        });
 }
 
 void hamburgerController::OnBeginDrag(const PointerEvent& event)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "tools/playtest/play/Play.h"
@@ -34,6 +35,49 @@ int Reachable(std::vector<int> preferred, int except = -1)
     return preferred.front();
 }
 
+/// Takes a piece that others cover, as random play may leave them in the tray, to its place there: the second finger
+/// holds each piece that lies over it clear, and puts that one back on its own place once the piece has gone.
+Routine Uncover(int index)
+{
+    for (int attempt = 0; attempt < 4 && !Piece(index).Grip(); ++attempt) {
+        const Rect covered = Piece(index).SolidBounds();
+        // A piece takes a press a little beyond its picture, so one that lies just above another covers it too.
+        int over = -1;
+        for (int i = 0; i < 6; ++i)
+            if (i != index && Piece(i).Grip() && Piece(i).SolidBounds().Grown(60).Overlaps(covered))
+                over = i;
+        if (over < 0)
+            co_return;
+        const Seen lid = Piece(over);
+        co_await secondFinger.Press(lid);
+        co_await secondFinger.Bring(lid, Vec2(lid.Position().x, covered.max.y + lid.SolidBounds().Size().y / 2 + 120));
+        if (Piece(index).Grip())
+            co_await finger.Carry(Piece(index), TrayCell(trayCells[index]));
+        co_await secondFinger.Bring(lid, TrayCell(trayCells[over]));
+        co_await secondFinger.Release();
+        co_await Seconds(0.3f);
+    }
+}
+
+/// Whether a piece lies turned from flat, as one that random play knocked over stays in the tray.
+bool IsTurned(Seen piece)
+{
+    const float turn = std::fmod(std::abs(piece.Angle()), 180.f);
+    return std::min(turn, 180 - turn) > 3;
+}
+
+/// Lays a turned piece flat again: dropped on the counter to the left of the plate, it settles on a flat side, and
+/// then goes back to its place in the tray.
+Routine LayFlat(int index)
+{
+    const Rect plate = page["plate"].Bounds();
+    for (int attempt = 0; attempt < 3 && IsTurned(Piece(index)); ++attempt) {
+        co_await finger.Carry(Piece(index), Vec2(plate.min.x / 2, plate.max.y + 150));
+        co_await WaitUntilStill(Piece(index));
+    }
+    co_await finger.Carry(Piece(index), TrayCell(trayCells[index]));
+}
+
 } // namespace
 
 PLAYTHROUGH(UIHamburgerPage)
@@ -65,6 +109,11 @@ PLAYTHROUGH(UIHamburgerPage)
                 co_await finger.Carry(Piece(i), TrayCell(trayCells[i]));
                 co_await Seconds(0.3f);
             }
+    for (int i = 0; i < 6; ++i) {
+        co_await Uncover(i);
+        if (IsTurned(Piece(i)))
+            co_await LayFlat(i);
+    }
     float top = plate.max.y;
     for (int i = 0; i < 6; ++i) {
         const Seen piece = Piece(i);

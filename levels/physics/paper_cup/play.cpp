@@ -15,8 +15,8 @@ std::vector<Seen> Cups()
 
 float Tilt(const Seen& cup)
 {
-    const float angle = std::fmod(cup.Angle() + 360, 360.f);
-    return std::min(angle, 360 - angle);
+    // However many turns it has made either way.
+    return std::abs(std::remainder(cup.Angle(), 360.f));
 }
 
 /// The size of a cup standing upright, read once from the most upright one.
@@ -27,14 +27,28 @@ Vec2 CupSize()
     return cupSize;
 }
 
-/// The box around a tilted cup is larger than the cup: this takes the tilt out again.
-void MeasureCup()
+/// The size of an upright cup. The box around a tilted cup is larger than the cup, and taking the tilt out again
+/// holds only for small tilts, so a cup that random play left leaning is held up for a moment instead: in the hand it
+/// stands straight.
+Routine MeasureCup()
 {
-    const std::vector<Seen> cups = Cups();
+    std::vector<Seen> cups = Cups();
+    const Seen upright = *std::ranges::min_element(cups, {}, Tilt);
+    std::erase_if(cups, [](const Seen& cup) { return !cup.Grip(); });
+    if (Tilt(upright) < 1 || cups.empty()) {
+        const float angle = glm::radians(Tilt(upright)), c = std::cos(angle), s = std::sin(angle);
+        const Vec2 box = upright.SolidBounds().Size();
+        cupSize = Vec2(box.x * c - box.y * s, box.y * c - box.x * s) / (c * c - s * s);
+        co_return;
+    }
     const Seen cup = *std::ranges::min_element(cups, {}, Tilt);
-    const float angle = glm::radians(Tilt(cup)), c = std::cos(angle), s = std::sin(angle);
-    const Vec2 box = cup.SolidBounds().Size();
-    cupSize = Vec2(box.x * c - box.y * s, box.y * c - box.x * s) / (c * c - s * s);
+    // It rights itself once the drag begins, as the finger moves.
+    co_await finger.Press(cup);
+    co_await finger.MoveBy(Vec2(0, 60));
+    co_await Seconds(0.4f);
+    cupSize = cup.SolidBounds().Size();
+    co_await finger.Release();
+    co_await Seconds(1.2f);
 }
 
 /// The middle of the pyramid's foot on the table.
@@ -119,7 +133,7 @@ Routine Carry(Seen cup, Vec2 at)
 
 PLAYTHROUGH(UIPaperCupPage)
 {
-    MeasureCup();
+    co_await MeasureCup();
     // The pyramid goes where the fewest cups lie in its way, towards the crate, away from whatever has heaped up on
     // the lawn to the left of the table.
     const float middle = page["boundary/table"].Bounds().Centre().x;
