@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -8,7 +11,9 @@ namespace {
 Routine Kick(Vec2 towards)
 {
     const Seen ball = page["football"];
-    const float radius = ball.Bounds().Size().x / 2;
+    // The box around a turned ball is wider than the ball by the turn's cosine plus its sine.
+    const float turn = ball.Angle() * std::numbers::pi_v<float> / 180;
+    const float radius = ball.Bounds().Size().x / 2 / (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
     co_await finger.Tap(ball.Position() - Normalized(towards) * (radius * 0.75f));
 }
 
