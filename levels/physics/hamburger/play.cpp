@@ -66,13 +66,13 @@ bool IsTurned(Seen piece)
     return std::min(turn, 180 - turn) > 3;
 }
 
-/// Lays a turned piece flat again: dropped on the counter to the left of the plate, it settles on a flat side, and
-/// then goes back to its place in the tray.
+/// Lays a turned piece flat again: dropped on the empty plate, it settles on a flat side, and then goes back to its
+/// place in the tray. On the counter beside the plate it may come to lean on the wall and stay turned.
 Routine LayFlat(int index)
 {
     const Rect plate = page["plate"].Bounds();
     for (int attempt = 0; attempt < 3 && IsTurned(Piece(index)); ++attempt) {
-        co_await finger.Carry(Piece(index), Vec2(plate.min.x / 2, plate.max.y + 150));
+        co_await finger.Carry(Piece(index), Vec2(plate.Centre().x, plate.max.y + 150));
         co_await WaitUntilStill(Piece(index));
     }
     co_await finger.Carry(Piece(index), TrayCell(trayCells[index]));
