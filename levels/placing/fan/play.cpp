@@ -15,7 +15,7 @@ float Askew(const Seen& blade)
 /// Turns a blade by circling the finger round the rivet from a point of its strip.
 Routine TurnBy(const Seen& blade, float degrees)
 {
-    const std::optional<Vec2> grip = blade["child"].Grip();
+    const std::optional<Vec2> grip = FarGrip(blade["child"], blade.Position());
     if (!grip)
         co_return;
     co_await Circle(finger, blade.Position(), *grip, degrees);
