@@ -1,20 +1,12 @@
 #include "levels/placing/ui_mail/UIMailPage.h"
 
-#include "engine/ui/Picking.h"
+#include "toolkit/helpers/NamedAt.h"
 
 namespace game {
 namespace {
 
 constexpr float heldScale = 1.2f;
 constexpr float settleSeconds = 0.5f;
-
-bool IsUnder(Vec2 screenPoint, std::string_view name)
-{
-    for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint))
-        if (graphic->node->name == name)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -36,7 +28,7 @@ void UIMailPage::OnPointerDown(const PointerEvent& event)
     if (willWin || IsGameLevelPaused())
         return;
     Vibrate(15, 0, 0.8f, 0.8f);
-    if (!IsUnder(event.position, rect_stamp->name))
+    if (!NamedAt(event.position, {rect_stamp->name}))
         return;
     allowdrag = true;
     Audio().PlayEFF("tiezhi1");
@@ -64,7 +56,7 @@ void UIMailPage::OnPointerUp(const PointerEvent& event)
     Vibrate(15, 0, 0.8f, 0.4f);
     shadow->SetActive(false);
     Audio().PlayEFF("tiezhi2");
-    if (!IsUnder(event.position, "stampNode")) {
+    if (!NamedAt(event.position, {"stampNode"})) {
         rect_stamp->SetRotation(rotate);
         rect_stamp->SetScale(1);
         return;

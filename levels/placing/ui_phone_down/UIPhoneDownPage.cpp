@@ -1,24 +1,14 @@
 #include "levels/placing/ui_phone_down/UIPhoneDownPage.h"
 
 #include "engine/core/Screen.h"
-#include "engine/ui/Picking.h"
 #include "toolkit/drag/Reach.h"
+#include "toolkit/helpers/NamedAt.h"
 
 namespace game {
 namespace {
 
 constexpr float liftedScale = 1.1f;
 constexpr float laySeconds = 0.5f;
-
-/// The first node under the screen point with one of the names, front first.
-Ref<Node> FirstNamed(Vec2 screenPoint, std::initializer_list<std::string_view> names)
-{
-    for (const Ref<Graphic>& graphic : GraphicsAt(screenPoint))
-        for (std::string_view name : names)
-            if (graphic->node->name == name)
-                return graphic->node;
-    return {};
-}
 
 } // namespace
 
@@ -35,7 +25,7 @@ void UIPhoneDownPage::OnBeginDrag(const PointerEvent& event)
 {
     if (IsWin || !canDrag || IsGameLevelPaused())
         return;
-    if (!FirstNamed(event.position, {"spine_phone", "phone"}))
+    if (!NamedAt(event.position, {"spine_phone", "phone"}))
         return;
     posDelta = Vec2(phone->Position()) - event.WorldPosition();
     IsDrag = true;
@@ -63,7 +53,7 @@ void UIPhoneDownPage::OnEndDrag(const PointerEvent& event)
     if (IsWin || !canDrag)
         return;
     phone->SetScale(1);
-    const Ref<Node> place = FirstNamed(event.position, {"WinArea"});
+    const Ref<Node> place = NamedAt(event.position, {"WinArea"});
     if (!IsDrag || !place)
         return;
     canDrag = false;
