@@ -23,6 +23,13 @@ void USBController::OnCreate()
 {
     page = node->GetAbove<USBPage>();
     node->SetAngles(currentRotate);
+    shadow = node->Parent()->Find("shadow");
+    shadowShift = shadow->Position().x - node->Position().x;
+}
+
+void USBController::OnLateUpdate()
+{
+    shadow->SetX(node->Position().x + shadowShift);
 }
 
 void USBController::OnColliderPress(const PointerEvent& event)

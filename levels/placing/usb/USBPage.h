@@ -25,10 +25,14 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     /// The drive's light blinks as the laptop finds it, and stays on.
     Routine LightCoroutine();
 
     Ref<USBPage> page;
+    /// Lies under the drive wherever it slides.
+    Ref<Node> shadow;
+    float shadowShift = 0;
     /// The turn about its length at the end of the last hold, and while held.
     Vec3 angles{180, 0, 0};
     Vec3 currentRotate{180, 0, 0};
