@@ -24,11 +24,13 @@ PLAYTHROUGH(UICurlingPage)
     };
 
     co_await finger.Press(hold);
-    // All the way to the right, clear of the lane.
+    // All the way to the right, clear of the lane, unless random play left the stone and its lane drifted so far
+    // right that the broom cannot clear it.
     co_await sweepTo(rightmost, 0.4f);
     co_await Seconds(0.8f);
     const float laneRight = lane.Position().x + 70;
-    Expect(broom.Position().x - padWidth / 2 > laneRight, "the broom to rest clear of the lane");
+    if (rightmost - padWidth / 2 > laneRight + 10)
+        Expect(broom.Position().x - padWidth / 2 > laneRight, "the broom to rest clear of the lane");
 
     // Pushing the broom up the ice, as if to shove the stone, does not move the broom off its line, and wins nothing.
     // (The ice may still scroll under it: a mark of the lane passing from under a resting broom counts as a sweep.)

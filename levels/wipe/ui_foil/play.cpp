@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -18,6 +20,13 @@ std::vector<Seen> Bubbles()
     return left;
 }
 
+/// How far a point lies from the nearest edge of the glass.
+float FromEdge(Vec2 at)
+{
+    const Rect glass = page["phone/screen"].Bounds();
+    return std::min({at.x - glass.min.x, glass.max.x - at.x, at.y - glass.min.y, glass.max.y - at.y});
+}
+
 /// Towards the nearest edge of the glass.
 Vec2 Outwards(Vec2 at)
 {
@@ -25,8 +34,7 @@ Vec2 Outwards(Vec2 at)
     const float toLeft = at.x - glass.min.x;
     const float toRight = glass.max.x - at.x;
     const float toBottom = at.y - glass.min.y;
-    const float toTop = glass.max.y - at.y;
-    const float nearest = std::min({toLeft, toRight, toBottom, toTop});
+    const float nearest = FromEdge(at);
     if (nearest == toLeft)
         return {-1, 0};
     if (nearest == toRight)
@@ -38,9 +46,13 @@ Vec2 Outwards(Vec2 at)
 
 PLAYTHROUGH(UIFoilPage)
 {
-    // One quick flick across the glass: the bubble follows for a short way only.
-    {
-        const Seen bubble = Bubbles().front();
+    // One quick flick across the glass: the bubble follows for a short way only. It is made on the bubble furthest
+    // from the edges, which random play may have left close to one, where even a short way takes it out.
+    const std::vector<Seen> bubbles = Bubbles();
+    const auto inmost =
+        std::ranges::max_element(bubbles, {}, [](const Seen& bubble) { return FromEdge(bubble.Position()); });
+    if (inmost != bubbles.end() && FromEdge(inmost->Position()) > 2 * strokeReach) {
+        const Seen bubble = *inmost;
         const Vec2 before = bubble.Position();
         co_await finger.Swipe(bubble, Outwards(before) * 700.f, 0.05f);
         co_await Seconds(0.3f);
