@@ -49,7 +49,8 @@ bool RowItem::Drop(const PointerEvent& event, int order, std::string_view heldCl
     uIDepth->SetOrder(SortingLayer::GameUI, order);
     if (!heldClip.empty())
         Audio().StopEFF(heldClip);
-    Audio().PlayEFF(clip);
+    if (!clip.empty())
+        Audio().PlayEFF(clip);
     buzz();
     return true;
 }

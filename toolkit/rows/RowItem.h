@@ -49,7 +49,7 @@ protected:
     /// It follows the finger that holds it, at depth 0, along the axes that `along` keeps (1 follows, 0 stays);
     /// false for any other finger.
     bool Follow(const PointerEvent& event, Vec2 along = {1, 1});
-    /// The finger lets it go, it goes back to that order, and `clip` follows `heldClip` (when there is one). False
+    /// The finger lets it go, it goes back to that order, and `clip` follows `heldClip` (each when there is one). False
     /// for a finger that does not hold it.
     bool Drop(const PointerEvent& event, int order, std::string_view heldClip, std::string_view clip,
               Buzz buzz = {15, 0, 0.8f, 0.4f});
