@@ -44,5 +44,39 @@ TEST_F(RowTest, ItemsSlideToTheSlotsOfTheirRanksButTheHeldOneKeepsStill)
     EXPECT_THAT(low->node->AnchoredPosition(), IsAt(0, 400));
 }
 
+TEST_F(RowTest, ARowSortedOnReleaseSendsEveryLooseItemToItsSlotAtItsOwnPace)
+{
+    // Left to right, 200 apart from x -200, with a slower slide than the default.
+    Row<RowItem> row;
+    row.byChangedRank = false;
+    const auto slotOf = [](int index, RowItem&) { return Vec2(-200 + 200.f * index, 0); };
+    for (const float x : {300.f, -500.f, 0.f}) {
+        row.items.push_back(AddBox(page, "crayon", {x, 100}, {100, 100})->Add<RowItem>());
+        row.items.back()->slideSeconds = 0.5f;
+    }
+    const Ref<RowItem> right = row.items[0], left = row.items[1], middle = row.items[2];
+    RunFrames(1);
+
+    // The left one holds slot 0 by default and the middle one is given slot 1, yet both move: no rank is kept.
+    middle->sortingNum = 1;
+    row.StartUp(slotOf);
+    RunSeconds(0.3f);
+    EXPECT_GT(left->node->AnchoredPosition().y, 1);
+    RunSeconds(0.3f);
+    EXPECT_THAT(left->node->AnchoredPosition(), IsAt(-200, 0));
+    EXPECT_THAT(middle->node->AnchoredPosition(), IsAt(0, 0));
+    EXPECT_THAT(right->node->AnchoredPosition(), IsAt(200, 0));
+
+    // The middle one is held far to the left: it keeps still and the others close up without sharing its rank.
+    middle->node->SetAnchoredPosition({-600, 300});
+    left->node->SetAnchoredPosition({-100, 50});
+    row.Resort([&](const RowItem& item) { return &item == &*middle; }, slotOf);
+    RunSeconds(0.6f);
+    EXPECT_THAT(middle->node->AnchoredPosition(), IsAt(-600, 300));
+    EXPECT_EQ(middle->sortingNum, 0);
+    EXPECT_THAT(left->node->AnchoredPosition(), IsAt(0, 0));
+    EXPECT_THAT(right->node->AnchoredPosition(), IsAt(200, 0));
+}
+
 } // namespace
 } // namespace game

@@ -1,0 +1,46 @@
+#include "tools/playtest/play/Play.h"
+
+using namespace playtest;
+
+namespace {
+
+Seen Block(int number)
+{
+    return page["totemNode/" + std::to_string(number)];
+}
+
+/// The column from the foot up, but for one block.
+std::vector<Seen> Column(Seen but = {})
+{
+    std::vector<Seen> blocks = page["totemNode"].Children();
+    std::erase(blocks, but);
+    std::ranges::sort(blocks, {}, [](Seen block) { return block.Position().y; });
+    return blocks;
+}
+
+/// Lifts a block out of the column and lets it go just below the one that now stands at that place.
+Routine PutAt(Seen block, int place)
+{
+    co_await finger.Press(block);
+    co_await Seconds(0.4f);
+    const std::vector<Seen> rest = Column(block);
+    const float y =
+        place < static_cast<int>(rest.size()) ? rest[place].Position().y - 10 : rest.back().Bounds().max.y + 80;
+    co_await finger.Bring(block, Vec2(block.Position().x, y));
+    co_await finger.Release();
+    co_await Seconds(0.8f);
+}
+
+} // namespace
+
+PLAYTHROUGH(TotemsPage)
+{
+    co_await Seconds(0.5f);
+    // The eagle is put at the foot first: upside down does not count.
+    co_await PutAt(Block(6), 0);
+    ExpectNotWon();
+    // Then from the foot up, as the sign shows.
+    for (int place = 0; place < 6; ++place)
+        if (Column()[place] != Block(place + 1))
+            co_await PutAt(Block(place + 1), place);
+}
