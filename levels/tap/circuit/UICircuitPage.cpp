@@ -112,6 +112,8 @@ void UICircuitPage::CheckWin()
     Audio().PlayEFF("dengpaoliang");
     lamp1->SetActive(false);
     lamp2->SetActive(true);
+    lamp2->SetScale(0.9f);
+    lamp2->ScaleTo(1, 0.3f).SetEase(Ease::OutBack);
     Win();
 }
 

@@ -88,6 +88,11 @@ void UIOperatorPage::OnUpdate()
     isPlayed = true;
 }
 
+bool UIOperatorPage::IsLidOff() const
+{
+    return !lid->IsActive();
+}
+
 void UIOperatorPage::CheckWin()
 {
     if (IsWin)
@@ -303,8 +308,10 @@ void OperatorController::Seat(Ref<Node> socket)
 
 void OperatorController::OnBeginDrag(const PointerEvent&)
 {
-    if (IsGameLevelPaused())
+    // A plug left bare by the lid as it swings away still waits for it to fall.
+    if (IsGameLevelPaused() || !page->IsLidOff())
         return;
+    isHeld = true;
     wireCtrl->isSelect = true;
     ShowFree();
     PointPos = Vec2(node->Position()) + freeTail;
@@ -316,7 +323,7 @@ void OperatorController::OnBeginDrag(const PointerEvent&)
 
 void OperatorController::OnDrag(const PointerEvent& event)
 {
-    if (page->IsWin || IsGameLevelPaused())
+    if (!isHeld || page->IsWin || IsGameLevelPaused())
         return;
     const Vec2 pointer = event.WorldPosition();
     bool seated = false;
@@ -350,6 +357,9 @@ void OperatorController::OnDrag(const PointerEvent& event)
 
 void OperatorController::OnEndDrag(const PointerEvent& event)
 {
+    if (!isHeld)
+        return;
+    isHeld = false;
     wireCtrl->isSelect = false;
     Vibrate(15, 0, 0.8f, 0.4f);
     for (const Ref<Graphic>& hit : GraphicsAt(event.position)) {

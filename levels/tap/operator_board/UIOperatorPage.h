@@ -44,6 +44,8 @@ public:
 
     /// Wins once every socket of the panel holds one plug, of its own colour.
     void CheckWin();
+    /// The lid has fallen out of sight; until then no plug can be taken.
+    bool IsLidOff() const;
 
 private:
     void OnCreate() override;
@@ -99,6 +101,8 @@ public:
     bool lastState = false;
     /// Placed: from now on the wire is drawn every frame.
     bool inited = false;
+    /// In the hand: the drag began once the lid was off.
+    bool isHeld = false;
 
     void Describe(Fields& fields) override;
     void OnBeginDrag(const PointerEvent& event) override;
