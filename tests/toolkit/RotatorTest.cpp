@@ -44,6 +44,23 @@ TEST_F(RotatorTest, ACrankOffCentreTurnsInTheSenseOfTheCircling)
     EXPECT_NEAR(Angle(), 0, 4);
 }
 
+TEST_F(RotatorTest, ACrankSetUpByItsPageKeepsItsSenseOutsideItsTarget)
+{
+    // The page's own crank turns a target away from the canvas's origin, whose edges it takes in world units.
+    const Ref<TurnAroundComponent> crank = page->Add<TurnAroundComponent>();
+    crank->target = wheel;
+    crank->TakeEdgesOf(*wheel);
+    Circle(361, 271);
+    const float circled = Angle();
+    EXPECT_TRUE(crank->GetResult());
+    // Straight up, well to the right of the wheel: no quarter of it, so the crank goes on turning clockwise.
+    finger.Press(Around(0));
+    finger.MoveTo(Around(0) + Vec2(600, 0), 1);
+    finger.MoveTo(Around(0) + Vec2(600, 300), 30);
+    finger.Release();
+    EXPECT_LT(Angle(), circled - 5);
+}
+
 TEST_F(RotatorTest, ADialTurnsWithTheFingerFromItsGrab)
 {
     wheel->SetAngle(20);

@@ -46,8 +46,13 @@ void TurnAroundComponent::OnStart()
     if (target)
         return;
     target = node;
-    const Vec3 centre(Vec2(target->Position()), 0);
-    const Vec2 half = target->Size() * Vec2(glm::abs(target->WorldScale())) / 2.f;
+    TakeEdgesOf(*target);
+}
+
+void TurnAroundComponent::TakeEdgesOf(const Node& rectangle)
+{
+    const Vec3 centre(Vec2(rectangle.Position()), 0);
+    const Vec2 half = rectangle.Size() * Vec2(glm::abs(rectangle.WorldScale())) / 2.f;
     Left = centre - Vec3(half.x, 0, 0);
     Right = centre + Vec3(half.x, 0, 0);
     Up = centre + Vec3(0, half.y, 0);

@@ -8,10 +8,15 @@ namespace game {
 /// The base of a level page with a crank: the target turns at a steady rate in the sense in which the finger circles.
 class TurnAroundComponent : public UILevel, public DragHandler {
 public:
-    /// The middles of the target's edges, in the world. Whoever sets `target` sets these too.
+    /// The middles of the target's edges, in the world. Whoever sets `target` sets these too, with `TakeEdgesOf`
+    /// or by hand.
     Vec3 Left, Right, Up, Down;
     /// Its own node unless set.
     Ref<Node> target;
+
+    /// Sets the edge points from the target's rectangle as it stands now, in world units, as the quarter check
+    /// compares them with the pointer's world point.
+    void TakeEdgesOf(const Node& rectangle);
 
     /// Whether it last turned clockwise.
     bool GetResult() const { return _isClockwiseRotate; }

@@ -7,7 +7,7 @@
 namespace playtest {
 namespace {
 
-constexpr std::string_view switches[] = {"--colliders", "--draw", "--verbose"};
+constexpr std::string_view switches[] = {"--colliders", "--draw", "--keep-going", "--verbose"};
 constexpr std::string_view valued[] = {"--after-random", "--at",      "--data", "--frames", "--jobs",   "--out",
                                        "--passes",       "--seconds", "--seed", "--seeds",  "--things", "--width"};
 

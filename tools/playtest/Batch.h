@@ -13,8 +13,11 @@ struct Batch {
     int firstSeed = 1;
     int seedCount = 1;
     int jobs = 1;
+    /// A page that fails a seed goes on with the next one, in a new process, instead of stopping there.
+    bool keepsGoing = false;
 
-    /// Prints a line for each page, with what the check returned for its last seed. Returns whether all passed.
+    /// Prints a line for each page, with what the check returned for its last seed, and with keepsGoing a line for
+    /// each seed that failed on the way. Returns whether all passed.
     bool Run(const std::function<std::string(const std::string& page, int seed)>& check) const;
 };
 

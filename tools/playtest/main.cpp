@@ -21,7 +21,7 @@ constexpr const char* usage =
     R"(Runs the real game with data of its own. PAGE is a level's page class; none means every level.
 
   playtest list
-  playtest solve [PAGE...] [--seed S] [--seeds N] [--after-random T]
+  playtest solve [PAGE...] [--seed S] [--seeds N] [--after-random T] [--keep-going]
   playtest monkey [PAGE|shell...] [--seed S] [--seeds N] [--seconds T]
   playtest reach [PAGE...] [--seed S] [--seeds N] [--things N]
   playtest film PAGE|PANEL|WINDOW... --out DIR [--colliders] [--seed S] [--frames N | --at T1,T2...] [--width PIXELS]
@@ -37,6 +37,7 @@ closes what that left open as a player would, and then runs the play-through, wh
 won already). The play-through's opening mistake may then be past, so it need not be seen. film --after-random T
 films such a play-through from where the random play left the level.
 
+--keep-going goes on with a page's next seed after one fails, and lists its failed seeds at the end.
 --jobs N runs that many pages at once, and --verbose prints the game's log.
 )";
 
@@ -44,7 +45,8 @@ Batch BatchOf(const Arguments& arguments)
 {
     return {arguments.pages.empty() ? AllLevels() : arguments.pages, arguments.Integer("--seed", 1, 0),
             arguments.Integer("--seeds", 1),
-            arguments.Integer("--jobs", std::max(1u, std::thread::hardware_concurrency()))};
+            arguments.Integer("--jobs", std::max(1u, std::thread::hardware_concurrency())),
+            arguments.Has("--keep-going")};
 }
 
 bool ListCommand(const Arguments&)

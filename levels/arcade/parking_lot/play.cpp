@@ -17,6 +17,8 @@ namespace {
 constexpr float lotLeft = 90, lotRight = 1350, lotBottom = 980, lotTop = 2240;
 constexpr float exitLeft = 510, exitRight = 720;
 constexpr float halfWidth = 95;
+/// How near two cars' sides may come before they touch.
+constexpr float contactReach = 1.5f;
 constexpr float endless = Run::endless;
 
 struct Car {
@@ -57,7 +59,12 @@ std::pair<float, float> Room(const std::vector<Car>& cars, const std::vector<Vec
     for (std::size_t other = 0; other < cars.size(); ++other)
         if (other != which)
             others.push_back(BoxOf(cars[other], at[other]));
-    const Run run = FreeRun(own, axis, others, ends);
+    // A car whose side comes within a hair of the lane stops this one too, as the bodies' contacts do: one that
+    // random play left overlapping the lane by a fraction of a pixel blocks it.
+    Rect lane = own;
+    lane.min[1 - axis] -= contactReach;
+    lane.max[1 - axis] += contactReach;
+    const Run run = FreeRun(lane, axis, others, ends, 0);
     return {at[which][axis] - run.back, at[which][axis] + run.ahead};
 }
 

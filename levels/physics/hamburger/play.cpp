@@ -13,12 +13,15 @@ const std::array<const char*, 6> burgerOrder = {"down", "tomato", "cheese", "por
 /// Where each of them lies in the tray at first, so that none covers another.
 const std::array<int, 6> trayCells = {4, 2, 0, 3, 5, 1};
 
-/// One of six places in the tray, three across and two down.
+/// One of six places in the tray, three across and two down, as the pieces lie at first. The lower row keeps to
+/// the left, clear of the hint card's corner, which takes the presses there.
 Vec2 TrayCell(int index)
 {
+    constexpr std::array<float, 3> upper = {0.125f, 0.5f, 0.875f}, lower = {0.1f, 0.42f, 0.74f};
     const Rect tray = page["AreaDown"].Bounds();
     const Vec2 size = tray.Size();
-    return tray.min + Vec2(size.x * (1 + index % 3 * 2) / 6, size.y * (index / 3 == 0 ? 0.72f : 0.28f));
+    const bool isUpper = index / 3 == 0;
+    return tray.min + Vec2(size.x * (isUpper ? upper : lower)[index % 3], size.y * (isUpper ? 0.76f : 0.22f));
 }
 
 Seen Piece(int index)
@@ -66,13 +69,13 @@ bool IsTurned(Seen piece)
     return std::min(turn, 180 - turn) > 3;
 }
 
-/// Lays a turned piece flat again: dropped on the counter to the left of the plate, it settles on a flat side, and
-/// then goes back to its place in the tray.
+/// Lays a turned piece flat again: dropped on the empty plate, it settles on a flat side, and then goes back to its
+/// place in the tray. On the counter beside the plate it may come to lean on the wall and stay turned.
 Routine LayFlat(int index)
 {
     const Rect plate = page["plate"].Bounds();
     for (int attempt = 0; attempt < 3 && IsTurned(Piece(index)); ++attempt) {
-        co_await finger.Carry(Piece(index), Vec2(plate.min.x / 2, plate.max.y + 150));
+        co_await finger.Carry(Piece(index), Vec2(plate.Centre().x, plate.max.y + 150));
         co_await WaitUntilStill(Piece(index));
     }
     co_await finger.Carry(Piece(index), TrayCell(trayCells[index]));

@@ -27,26 +27,31 @@ Vec2 CupSize()
     return cupSize;
 }
 
-/// The size of an upright cup. The box around a tilted cup is larger than the cup, and taking the tilt out again
-/// holds only for small tilts, so a cup that random play left leaning is held up for a moment instead: in the hand it
-/// stands straight.
+/// The size of a cup standing upright, from the box around it and its tilt: exact for an upright cup, and close for
+/// a slight tilt (a tapered cup's width comes out a little small).
+Vec2 Untilted(const Seen& cup)
+{
+    const float angle = glm::radians(Tilt(cup)), c = std::cos(angle), s = std::sin(angle);
+    const Vec2 box = cup.SolidBounds().Size();
+    return Vec2(box.x * c - box.y * s, box.y * c - box.x * s) / (c * c - s * s);
+}
+
+/// Measures an upright cup. When random play left every cup leaning, one is lifted high, clear of the others, where
+/// it stands straight in the hand.
 Routine MeasureCup()
 {
     std::vector<Seen> cups = Cups();
     const Seen upright = *std::ranges::min_element(cups, {}, Tilt);
     std::erase_if(cups, [](const Seen& cup) { return !cup.Grip(); });
     if (Tilt(upright) < 1 || cups.empty()) {
-        const float angle = glm::radians(Tilt(upright)), c = std::cos(angle), s = std::sin(angle);
-        const Vec2 box = upright.SolidBounds().Size();
-        cupSize = Vec2(box.x * c - box.y * s, box.y * c - box.x * s) / (c * c - s * s);
+        cupSize = Untilted(upright);
         co_return;
     }
     const Seen cup = *std::ranges::min_element(cups, {}, Tilt);
-    // It rights itself once the drag begins, as the finger moves.
     co_await finger.Press(cup);
-    co_await finger.MoveBy(Vec2(0, 60));
+    co_await finger.MoveTo(Vec2(finger.Position().x, Screen::height - 900));
     co_await Seconds(0.4f);
-    cupSize = cup.SolidBounds().Size();
+    cupSize = Untilted(cup);
     co_await finger.Release();
     co_await Seconds(1.2f);
 }

@@ -1,5 +1,7 @@
 #include "tools/playtest/play/Puzzles.h"
 
+#include <algorithm>
+
 namespace playtest {
 namespace {
 
@@ -198,6 +200,52 @@ Routine RubOver(Rect box, float rowGap, Vec2 grip, float pixelsPerSecond)
         co_await finger.MoveTo(Vec2(finger.Position().x, y + grip.y), 0.03f);
         co_await finger.MoveTo(to, Distance(finger.Position(), to) / pixelsPerSecond);
     }
+}
+
+namespace {
+
+constexpr float atHome = 2;
+
+/// The item but `item` that lies nearest to a point.
+Seen NearestTo(const std::vector<Home>& homes, Vec2 point, Seen item)
+{
+    Seen nearest;
+    for (const Home& home : homes)
+        if (home.first != item &&
+            (!nearest || Distance(home.first.Position(), point) < Distance(nearest.Position(), point)))
+            nearest = home.first;
+    return nearest;
+}
+
+/// Whether the item lies in a place, if not its own: where a drop on nothing would send it back to.
+bool IsInOtherPlace(const std::vector<Home>& homes, const Home& item)
+{
+    if (Distance(item.first.Position(), item.second) < atHome)
+        return false;
+    return std::ranges::any_of(
+        homes, [&](const Home& other) { return Distance(item.first.Position(), other.second) < atHome; });
+}
+
+} // namespace
+
+Routine SwapIntoPlaces(std::vector<Home> homes, Vec2 aside, float settleSeconds)
+{
+    for (const Home& home : homes)
+        if (IsInOtherPlace(homes, home)) {
+            const Vec2 before = home.first.Position();
+            co_await finger.Carry(home.first, aside);
+            co_await Seconds(settleSeconds);
+            Expect(Distance(home.first.Position(), before) < atHome, "an item dropped on nothing to go back");
+            ExpectNotWon();
+            break;
+        }
+    // One that stood out of every place trades into one; a second round brings it home.
+    for (int round = 0; round < 2; ++round)
+        for (const Home& home : homes)
+            if (Distance(home.first.Position(), home.second) >= atHome) {
+                co_await finger.Carry(home.first, NearestTo(homes, home.second, home.first));
+                co_await Seconds(settleSeconds);
+            }
 }
 
 } // namespace playtest

@@ -29,6 +29,14 @@ Routine PlacePushedPieces(std::vector<Seen> pieces, SlotFinder slotOf, std::vect
 /// finishes.
 Routine SolvePuzzle(std::vector<Seen> pieces, SlotFinder slotOf = SameNamedSlot);
 
+/// An item and the point where it belongs, in screen pixels.
+using Home = std::pair<Seen, Vec2>;
+
+/// The play-through of items that trade places when one is dropped on another and go back when dropped anywhere
+/// else: drops an item that lies in another's place at `aside` and sees it come back, then drops each item that is
+/// not at home on the one that lies there, waiting `settleSeconds` after each drop.
+Routine SwapIntoPlaces(std::vector<Home> homes, Vec2 aside, float settleSeconds);
+
 /// Peels a sticker from a corner (a point of its own, from its pivot) in towards its middle and on past it until it
 /// comes free, carries it so that its middle is at `to`, and lays it down.
 Routine PeelAndLay(Seen sticker, Vec2 corner, Vec2 to);
