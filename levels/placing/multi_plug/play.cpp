@@ -8,8 +8,9 @@ struct Pair {
     const char* plug;
     const char* socket;
 };
+/// Yellow comes last, for it is taken out of its socket on the way.
 constexpr Pair pairs[] = {
-    {"YellowPlug", "socket1"}, {"OrangePlug", "socket2"}, {"GreenPlug", "socket3"}, {"BluePlug", "socket4"}};
+    {"OrangePlug", "socket2"}, {"GreenPlug", "socket3"}, {"BluePlug", "socket4"}, {"YellowPlug", "socket1"}};
 
 /// A seated plug's foot rests half a world unit below its socket's middle.
 Vec2 Seat(const Seen& socket)
@@ -74,6 +75,23 @@ PLAYTHROUGH(MultiPlugPage)
         break;
     }
 
+    // Into its own socket and snatched out again at once, within a physics step: it is out, and its socket is
+    // free, so that the level is not won until it is back.
+    const Seen home = page["socket1"];
+    if (!IsTaken(home)) {
+        co_await Uncover(yellow);
+        co_await WaitForGrip(yellow);
+        co_await finger.Carry(yellow, home.Position());
+        co_await Seconds(0.4f);
+        Expect(IsIn(yellow, home), "the yellow plug to go into its socket");
+        co_await finger.Press(yellow);
+        co_await finger.MoveBy({0, 600}, 0.01f);
+        co_await Seconds(0.2f);
+        co_await finger.Release();
+        co_await Seconds(0.4f);
+        Expect(!IsIn(yellow, home) && yellow.Scale().x < 1.01f, "a plug snatched out to be out and let go");
+    }
+
     // Then each plug into the socket of its colour; one that finds its socket taken by a wrong plug waits for
     // that one to be kicked out.
     for (int round = 0; round < 6 && !IsWon(); ++round)
@@ -82,6 +100,8 @@ PLAYTHROUGH(MultiPlugPage)
             const Seen socket = page[pair.socket];
             if (IsWon() || IsIn(plug, socket))
                 continue;
+            if (plug == yellow)
+                ExpectNotWon();
             if (IsTaken(socket)) {
                 co_await Seconds(1.5f);
                 continue;
