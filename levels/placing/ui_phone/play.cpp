@@ -18,16 +18,23 @@ PLAYTHROUGH(UIPhonePage)
 
     // Pushed against the phone's side, far from its port: it only knocks, and the battery stays flat.
     {
-        const Rect phone = page["phone/phone"].Bounds();
-        co_await finger.Carry(charger, Vec2(phone.min.x - 40, phone.Centre().y - 400));
+        const Rect body = page["phone/phone"].Bounds();
+        co_await finger.Carry(charger, Vec2(body.min.x - 40, body.Centre().y - 400));
         co_await Seconds(0.6f);
         ExpectNotWon();
     }
 
-    // Below the port, then straight up into it; the battery then fills.
+    // Round the phone's left side if need be, below the port, then straight up into it; the battery then fills.
+    const Rect phone = page["phone/phone"].Bounds();
+    const float aside = phone.min.x - 140;
+    const float below = port.Position().y - tip - 300;
     co_await WaitForGrip(charger);
     co_await finger.Press(charger);
-    co_await finger.Bring(charger, port.Position() - Vec2(0, tip + 300));
+    if (charger.Position().y > below) {
+        co_await finger.Bring(charger, {aside, charger.Position().y});
+        co_await finger.Bring(charger, {aside, below});
+    }
+    co_await finger.Bring(charger, {port.Position().x, below});
     co_await finger.Bring(charger, port.Position() - Vec2(0, tip - 10));
     co_await finger.Release();
     co_await Seconds(5);
