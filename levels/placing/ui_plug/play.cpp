@@ -7,7 +7,7 @@ PLAYTHROUGH(UIPlugPage)
     const Seen plug = page["plug"];
     const Seen socket = page["socket"];
     // The socket's top, over its two holes, from the middle of its picture.
-    const Vec2 top = socket.Position() + Vec2(0, 145);
+    const Vec2 top = socket.Position() + Vec2(0, 195);
 
     // Let go in the air beside the socket: the plug springs back to the bedside table.
     co_await WaitUntilStill(plug);
