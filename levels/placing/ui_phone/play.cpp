@@ -7,7 +7,7 @@ PLAYTHROUGH(UIPhonePage)
     const Seen charger = page["charger"];
     const Seen port = page["phone/TriggerArea"];
     // From the plug's middle to the tip of its head.
-    constexpr float tip = 139;
+    constexpr float tip = 188;
 
     // Already in its port after random play, it needs nothing more.
     const auto isIn = [&] { return Distance(charger.Position() + Vec2(0, tip), port.Position()) < 60; };
