@@ -97,8 +97,13 @@ void MultiPlugController::OnColliderDrag(const PointerEvent& event)
 
 void MultiPlugController::OnColliderRelease(const PointerEvent&)
 {
-    if (page->IsWin || isOnSocket)
+    if (page->IsWin)
         return;
+    if (isOnSocket) {
+        // A seated plug that was only pressed, and not pulled out, shrinks back into its socket.
+        node->ScaleTo(1, 0.15f);
+        return;
+    }
     Vibrate(15, 0, 0.8f, 0.4f);
     isDown = false;
     node->KillTweens();
