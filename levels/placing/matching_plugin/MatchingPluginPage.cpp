@@ -15,6 +15,7 @@ constexpr float pullOutPixels = 80;
 /// How far the finger must move away from the cable's start in a frame to stretch it audibly, in world units.
 constexpr float stretchStep = 0.1f;
 
+/// The part of a name between its index-th and the next "_": its colour first, then its kind.
 std::string_view Part(std::string_view name, int index)
 {
     for (; index > 0; --index) {
@@ -31,6 +32,7 @@ bool IsSocketName(std::string_view name)
     return Part(name, 1) == "Socket";
 }
 
+/// Distances are taken in the x-y plane, whatever the depths.
 float Distance2D(Vec2 a, Vec2 b)
 {
     return glm::distance(a, b);
