@@ -180,8 +180,10 @@ PLAYTHROUGH(SyntheticLifePage)
     std::optional<Creature> hanging;
 
     // The mistake: each creature dropped without looking where its kind lies, where the pile stands highest, until
-    // the pile crosses the dead line and the tank empties, or the luck of such drops has gone on long enough.
-    for (int drops = 0; !IsClearing() && drops < 300 && page["ProgressBar/Fill"].FillAmount() < 0.6f; ++drops) {
+    // the pile crosses the dead line and the tank empties, or the luck of such drops has gone on long enough. After
+    // random play, which has made its own mistakes, the game goes on from the tank as it lies.
+    for (int drops = 0; IsUntouched() && !IsClearing() && drops < 300 && page["ProgressBar/Fill"].FillAmount() < 0.6f;
+         ++drops) {
         co_await AwaitTurn(creatures, hanging, tank, 0.5f);
         if (IsClearing())
             break;
