@@ -53,12 +53,14 @@ void PhonographSliderController::OnCreate()
 
 void PhonographSliderController::OnColliderPress(const PointerEvent& event)
 {
+    if (IsGameLevelPaused())
+        return;
     posDelta = Vec2(node->Position()) - event.WorldPosition();
 }
 
 void PhonographSliderController::OnColliderDrag(const PointerEvent& event)
 {
-    if (page->sliderOk)
+    if (IsGameLevelPaused() || page->sliderOk)
         return;
     const float x = std::clamp(event.WorldPosition().x + posDelta.x, leftEnd, rightEnd);
     node->SetPosition(Vec3(x, node->Position().y, 0));
