@@ -7,6 +7,7 @@
 #include "engine/physics2d/Body2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Joints2D.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,9 @@ void RocketMonkeyPage::Boom()
     rocket->node->Destroy();
     Vibrate(22, 0, 1, 0.3f);
     Audio().PlayEFF("yanhuobaozha");
+    // The monkey takes its paws off its ears to cheer the stars.
+    if (const Ref<Skeleton> monkey = node->Get<Skeleton>("monkey"))
+        monkey->Play("cheer", true);
     After(0.4f, [this] {
         winPS->SetActive(true);
         After(1.2f, [this] {
