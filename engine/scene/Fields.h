@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/ResponseCurve.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -182,6 +184,17 @@ struct FieldType<std::optional<T>> {
     {
         if (value)
             FieldType<T>::Remap(*value, map);
+    }
+};
+
+/// A list of points, put in rising order of their inputs.
+template <>
+struct FieldType<ResponseCurve> : PlainField {
+    static Data Schema() { return Data().Set("list", "vec2"); }
+    static void Read(const Data& data, ResponseCurve& value, const FieldContext& context)
+    {
+        FieldType<std::vector<Vec2>>::Read(data, value.points, context);
+        std::ranges::stable_sort(value.points, {}, &Vec2::x);
     }
 };
 

@@ -7,11 +7,13 @@ namespace engine {
 namespace {
 
 /// How many times the moment `at` of the entry's animation has come by `time`.
+/// A moment before the loop's start comes only in the first run.
 int Passes(const TrackEntry& entry, float at, float time)
 {
     if (time < at)
         return 0;
-    return entry.loops && entry.animation.seconds > 0 ? 1 + static_cast<int>((time - at) / entry.animation.seconds) : 1;
+    const float period = entry.LoopSeconds();
+    return entry.loops && period > 0 && at >= entry.loopStart ? 1 + static_cast<int>((time - at) / period) : 1;
 }
 
 BonePose Blend(const BonePose& from, const BonePose& to, float share)
@@ -58,9 +60,21 @@ void AnimationPlayer::AdvanceWhileLive(Ref<Component> host, const bool* isUnscal
         entries.push_back({host, this, isUnscaled});
 }
 
+float TrackEntry::LoopSeconds() const
+{
+    return animation.seconds - Clamp(loopStart, 0, animation.seconds);
+}
+
 float TrackEntry::AnimationTime() const
 {
-    return loops ? Wrap(time, animation.seconds) : Clamp(time, 0, animation.seconds);
+    if (!loops)
+        return Clamp(time, 0, animation.seconds);
+    const float period = LoopSeconds();
+    if (period >= animation.seconds)
+        return Wrap(time, animation.seconds);
+    if (time < animation.seconds)
+        return Clamp(time, 0, animation.seconds);
+    return period > 0 ? animation.seconds - period + Wrap(time - animation.seconds, period) : animation.seconds;
 }
 
 void EntryCompletion::await_suspend(Routine::Coroutine waiting) const
@@ -93,7 +107,8 @@ Ref<TrackEntry> AnimationPlayer::Queue(std::string_view name, bool loops, float 
     const TrackEntry& before = *TrackAt(track).back();
     const float length = before.animation.seconds;
     auto entry = std::make_unique<TrackEntry>(rig->AnimationNamed(name), loops);
-    entry->delay = delay > 0 ? delay : length * (before.loops ? 1 + Passes(before, length, before.time) : 1);
+    entry->delay =
+        delay > 0 ? delay : length + (before.loops ? before.LoopSeconds() * Passes(before, length, before.time) : 0);
     return TrackAt(track).emplace_back(std::move(entry)).get();
 }
 

@@ -14,12 +14,16 @@ public:
     /// `time` brought inside the animation.
     float AnimationTime() const;
     bool IsComplete() const { return time >= animation.seconds; }
+    /// The length of each run after the first: from `loopStart` to the end.
+    float LoopSeconds() const;
 
     const Animation& animation;
     bool loops;
     /// Seconds played. It can be set, and runs on past the end.
     float time = 0;
     float timeScale = 1;
+    /// Where a loop starts again: after its first run a looping entry repeats the animation from here to its end.
+    float loopStart = 0;
     /// At the end of the animation, or of each loop; never when replaced or running backwards.
     Signal<> onComplete;
     Signal<const std::string&> onEvent;

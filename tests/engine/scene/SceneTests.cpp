@@ -21,11 +21,13 @@ public:
         fields("speed", speed);
         fields("mood", mood, {"calm", "wild"});
         fields("friends", friends);
+        fields("response", response);
     }
 
     float speed = 1;
     Mood mood = Mood::Calm;
     std::vector<Ref<Node>> friends;
+    ResponseCurve response;
     std::function<void()> update;
 
 private:
@@ -100,6 +102,17 @@ TEST_F(Nodes, CopiesTakeFieldsAndLateComponentsAndRemapInnerReferences)
     EXPECT_THAT(copy->Get<Probe>()->friends, ElementsAre(copy->Find("b"), root));
     EXPECT_FALSE(copy->Find("c")->IsActive());
     EXPECT_EQ(copy->Find("c")->GetAll<Probe>().at(1)->speed, 7);
+}
+
+TEST_F(Nodes, ReadAResponseCurveAsPointsInAnyOrder)
+{
+    const Ref<Probe> probe =
+        Create(R"({"components": [{"type": "Probe", "fields": {"response": [[1, 0.1], [0, 0.3], [0.5, 0.2]]}}]})")
+            ->Get<Probe>();
+    const std::vector<std::pair<float, float>> cases{{-1, 0.3f}, {0, 0.3f}, {0.25f, 0.25f}, {0.75f, 0.15f}, {2, 0.1f}};
+    for (const auto& [input, value] : cases)
+        EXPECT_NEAR(probe->response(input), value, 1e-5f) << input;
+    EXPECT_EQ(ResponseCurve()(0.5f), 0);
 }
 
 TEST_F(Nodes, ABadTemplateLeavesNothing)

@@ -49,6 +49,25 @@ TEST_F(Skeletons, ReportEventsAndCompletionOncePerLoopAndGoOnToTheQueue)
     EXPECT_EQ(skeleton->CurrentName(), "rest");
 }
 
+TEST_F(Skeletons, LoopFromTheirLoopStartAfterTheFirstRun)
+{
+    const Ref<TrackEntry> entry = skeleton->Play("reach", true);
+    entry->loopStart = 0.6f;
+    RunSeconds(0.9f);
+    EXPECT_NEAR(ArmX(), 90, 1);
+    // Past the end it comes back to 60, not to 0, and the event before the loop's start is not heard again.
+    RunSeconds(0.2f);
+    EXPECT_NEAR(ArmX(), 70, 1);
+    RunSeconds(0.8f);
+    EXPECT_NEAR(ArmX(), 70, 1);
+    skeleton->Queue("rest");
+    RunSeconds(0.25f);
+    EXPECT_EQ(skeleton->CurrentName(), "reach");
+    RunSeconds(0.1f);
+    EXPECT_EQ(skeleton->CurrentName(), "rest");
+    EXPECT_THAT(heard, ElementsAre("half", "reach", "reach", "reach", "reach"));
+}
+
 TEST_F(Skeletons, AReplacedEntryNeverCompletesEvenWhenItsOwnEventReplacesIt)
 {
     const Ref<TrackEntry> entry = skeleton->Play("reach");
