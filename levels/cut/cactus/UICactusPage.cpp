@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/Skeleton.h"
@@ -74,6 +75,7 @@ void ThornController::OnDrag(const PointerEvent& event)
     if (Distance(event.position, beginPos) > looseDistance) {
         if (isFirst) {
             Vibrate(20, 0, 0.7f, 0.7f);
+            Log("Vibrate: 20");
             isFirst = false;
             const std::vector<std::string> pops{"baci", "baci2", "baci3"};
             Audio().PlayRandomEFF(pops);
