@@ -76,6 +76,12 @@ Ref<Node> Confinement()
 {
     return InputModule::Current().WantedScope();
 }
+void KeepPressesIn(Ref<Node> node)
+{
+    auto& keepers = InputModule::Current().keepers;
+    if (node && std::ranges::find(keepers, node) == keepers.end())
+        keepers.push_back(node);
+}
 void EndConfinement(Ref<Node> node)
 {
     std::erase(InputModule::Current().confinements, node);
