@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Time.h"
@@ -31,10 +30,7 @@ Ref<Tovelgame> BuildFirstScene(Ref<Node> root)
     root->AddChild(std::string(levelWorldPath));
     root->AddChild(std::string(levelCanvasPath))->Add<Canvas>()->layer = SortingLayer::GameUI;
     const Ref<Node> bootstrap = root->AddChild(std::string(bootstrapPath), false);
-    const Ref<Node> globalUI = bootstrap->AddChild("GlobalUI");
-    globalUI->Add<Canvas>()->layer = SortingLayer::GlobalUI;
-    // The taps on the overlay's buttons and cards are not the level's.
-    Input::KeepPressesIn(globalUI);
+    bootstrap->AddChild("GlobalUI")->Add<Canvas>()->layer = SortingLayer::GlobalUI;
     return bootstrap->Add<Tovelgame>();
 }
 

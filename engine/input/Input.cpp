@@ -46,6 +46,10 @@ const std::vector<Touch>& Touches()
 {
     return Polled().touches;
 }
+const std::vector<Touch>& EveryTouch()
+{
+    return Polled().everyTouch;
+}
 bool IsHeld(Key key)
 {
     return Polled().heldKeys[static_cast<size_t>(key)];

@@ -53,6 +53,8 @@ Ref<Node> Confinement();
 /// above leave that finger out, as if it were not there. The overlay over a game keeps the taps on its buttons from
 /// the game beneath.
 void KeepPressesIn(Ref<Node> node);
+/// Touches with the fingers so kept, for the overlay's own counting.
+const std::vector<Touch>& EveryTouch();
 
 } // namespace Input
 } // namespace engine

@@ -67,6 +67,7 @@ void InputModule::BeginFrame()
     if (dot && !fingers.contains(secondFinger))
         dot->DestroyNow();
     polled.touches.clear();
+    polled.everyTouch.clear();
     polled.pressedKeys = polled.releasedKeys = {};
 }
 
@@ -155,6 +156,7 @@ void InputModule::Publish()
             finger.isKept = IsKept(finger.touch.position);
         if (!finger.isKept)
             polled.touches.push_back(finger.touch);
+        polled.everyTouch.push_back(finger.touch);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     struct Polled {
         Vec2 position;
         std::vector<Touch> touches;
+        /// With those kept.
+        std::vector<Touch> everyTouch;
         Keys heldKeys, pressedKeys, releasedKeys;
     };
 

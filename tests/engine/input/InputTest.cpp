@@ -222,6 +222,7 @@ TEST_F(InputTest, APressTakenWithinAKeeperIsLeftOutOfPollingToItsRelease)
     finger.Press({0, 1000});
     EXPECT_FALSE(Input::IsHeld());
     EXPECT_THAT(Input::Touches(), IsEmpty());
+    EXPECT_EQ(Input::EveryTouch().size(), 1u);
     finger.Release();
     EXPECT_FALSE(Input::WasReleased());
     EXPECT_THAT(Heard(), ElementsAre("button down", "button up", "button click"));
