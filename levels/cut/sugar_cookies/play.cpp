@@ -26,6 +26,28 @@ float LeftEdge(const Seen& chip)
     return chip.Bounds().min.x;
 }
 
+/// Breaks the star, and taps `chip` as the broken cookie slides away, so late that its crumbling outlasts the slide.
+Routine BreakAndTapLate(Seen chip)
+{
+    const Seen cookie = page["chipNode"];
+    const float startEdge = LeftEdge(chip);
+    const Vec2 ahead(startEdge + slideWatched + 60, chip.Centre().y);
+    co_await finger.Tap(cookie["star"]);
+    co_await finger.MoveTo(ahead, 0.3f);
+    for (int wait = 0; wait < 200 && chip.IsShown() && LeftEdge(chip) < startEdge + slideWatched; ++wait)
+        co_await Seconds(0.005f);
+    const Vec2 at(LeftEdge(chip) + 40, chip.Centre().y);
+    Expect(at.x < page.Bounds().max.x, "the bit is still on the screen");
+    co_await finger.Press(at);
+    co_await finger.Release();
+}
+
+std::vector<Seen> FromTheLeft(std::vector<Seen> chips)
+{
+    std::ranges::sort(chips, {}, LeftEdge);
+    return chips;
+}
+
 } // namespace
 
 PLAYTHROUGH(UISugarCookiesPage)
@@ -35,33 +57,26 @@ PLAYTHROUGH(UISugarCookiesPage)
     if (IsWon())
         co_return;
 
-    // Picking at the star breaks the cookie, and a fresh one comes.
-    co_await finger.Tap(cookie["star"]);
+    // Picking at the star breaks the cookie, and a bit tapped as it goes does not go missing from the fresh one.
+    std::vector<Seen> chips = FromTheLeft(cookie.Children("chip"));
+    if (chips.size() > 1)
+        co_await BreakAndTapLate(chips.front());
+    else
+        co_await finger.Tap(cookie["star"]);
     co_await Seconds(0.8f);
     ExpectNotWon();
     co_await WaitForCookie();
+    co_await Seconds(0.6f);
     Expect(cookie.Children("chip").size() == 10, "the fresh cookie is whole");
 
     // Every bit but the one furthest left crumbles away.
-    std::vector<Seen> chips = cookie.Children("chip");
-    std::ranges::sort(chips, {}, LeftEdge);
+    chips = FromTheLeft(cookie.Children("chip"));
     for (std::size_t i = 1; i < chips.size(); ++i)
         co_await finger.Tap(chips[i]);
     co_await Seconds(0.7f);
     Expect(cookie.Children("chip").size() == 1, "one bit is left");
 
-    // The star breaks again, and while the cookie slides away the last bit is taken at the last moment, its crumbling
-    // outlasting the slide: it is still the last bit, and wins.
-    const Seen last = chips.front();
-    const float startEdge = LeftEdge(last);
-    const Vec2 ahead(startEdge + slideWatched + 60, last.Centre().y);
-    co_await finger.Tap(cookie["star"]);
-    co_await finger.MoveTo(ahead, 0.3f);
-    for (int wait = 0; wait < 200 && last.IsShown() && LeftEdge(last) < startEdge + slideWatched; ++wait)
-        co_await Seconds(0.005f);
-    const Vec2 at(LeftEdge(last) + 40, last.Centre().y);
-    Expect(at.x < page.Bounds().max.x, "the last bit is still on the screen");
-    co_await finger.Press(at);
-    co_await finger.Release();
+    // The star breaks again, and the last bit is taken as late: it is still the last bit, and wins.
+    co_await BreakAndTapLate(chips.front());
     co_await Seconds(2);
 }
