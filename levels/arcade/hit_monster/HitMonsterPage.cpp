@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "toolkit/helpers/TakenPress.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,8 @@ void HitMonsterPage::OnUpdate()
 {
     Drift(cloud01, 60);
     Drift(cloud02, 63);
-    if (Input::WasPressed() && !IsGameLevelPaused())
+    // A press on the overlay's buttons or on the docked hint card is theirs, and throws nothing.
+    if (Input::WasPressed() && !IsGameLevelPaused() && !IsPressTakenElsewhere(Input::Position(), node))
         ThrowStone(Input::WorldPosition());
 }
 

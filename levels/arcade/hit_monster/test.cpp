@@ -5,8 +5,9 @@
 namespace playtest {
 namespace {
 
-// The pause panel takes every press made on it: an imp that stands under the panel is not struck by a tap there (the
-// tally stays empty), and one tap once the game goes on strikes an imp.
+// The overlay's pause button and the pause panel take every press made on them: no pebble is thrown at them, an imp
+// that stands under the panel is not struck by a tap there (the tally stays empty), and one tap once the game goes on
+// strikes an imp.
 TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
 {
     Session session(2, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
@@ -22,6 +23,8 @@ TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
     };
     ASSERT_TRUE(session.RunUntil([&] { return static_cast<bool>(impInSight()); }, 10));
 
+    std::size_t pebbles = 0;
+    session.onFrame = [&] { pebbles = std::max(pebbles, level.Children("Stone").size()); };
     const auto tapThroughAPause = [&]() -> Routine {
         co_await finger.Tap(pause);
         co_await RealSeconds(0.5f);
@@ -39,6 +42,7 @@ TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
     ASSERT_EQ(session.TopPanel(), "InGamePanel");
     session.RunSeconds(0.5f);
     EXPECT_EQ(tally.FillAmount(), 0) << "a tap on the pause panel struck an imp";
+    EXPECT_EQ(pebbles, 0U) << "a press on the overlay or the panel threw a pebble";
 
     // Back in the game, a tap on an imp that stands in a jump's turn strikes it.
     const auto strike = [&]() -> Routine {
@@ -56,6 +60,7 @@ TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
     ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
     session.RunSeconds(1);
     EXPECT_GT(tally.FillAmount(), 0);
+    EXPECT_EQ(pebbles, 1U);
 }
 
 } // namespace
