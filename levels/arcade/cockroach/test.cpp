@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/playtest/Session.h"
+#include "levels/arcade/PauseTap.h"
 
 namespace playtest {
 namespace {
@@ -13,7 +13,6 @@ TEST(Cockroach, PressesOnTheOverlayAndThePausePanelSwatNothing)
     session.Enter("CockroachPage");
     session.RunSeconds(1);
     const Seen level(Session::Levels().GetCurrentLevel()->node);
-    const Seen pause(session.GetScene().Root()->Find("Tovelgame/GlobalUI/InGamePanel/BtnBack"));
     const auto swatters = [&] { return level.Children("paizi").size(); };
     const auto startled = [&] {
         int count = 0;
@@ -28,18 +27,8 @@ TEST(Cockroach, PressesOnTheOverlayAndThePausePanelSwatNothing)
         swattersSeen = std::max(swattersSeen, swatters());
         startledSeen = std::max(startledSeen, startled());
     };
-    const auto tapThroughAPause = [&]() -> Routine {
-        co_await finger.Tap(pause);
-        co_await RealSeconds(0.5f);
-        Expect(session.TopPanel() == "GameBackPanel", "the pause panel to be open");
-        const Vec2 roach = level.Children("cockroach").front().Position();
-        co_await finger.Tap(roach);
-        co_await RealSeconds(0.5f);
-        if (session.TopPanel() != "InGamePanel")
-            co_await finger.Tap(Vec2(720, 2800));
-        co_await RealSeconds(0.5f);
-    };
-    RoutineHandle script = session.Start(tapThroughAPause());
+    RoutineHandle script =
+        session.Start(TapThroughAPause(session, [&] { return level.Children("cockroach").front().Position(); }));
     ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
     ASSERT_EQ(session.TopPanel(), "InGamePanel");
     EXPECT_EQ(swattersSeen, 0U) << "a press on the overlay or the panel brought a swatter down";

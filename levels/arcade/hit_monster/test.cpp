@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/playtest/Session.h"
+#include "levels/arcade/PauseTap.h"
 
 namespace playtest {
 namespace {
@@ -13,7 +13,6 @@ TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
     Session session(2, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
     session.Enter("HitMonsterPage");
     const Seen level(Session::Levels().GetCurrentLevel()->node);
-    const Seen pause(session.GetScene().Root()->Find("Tovelgame/GlobalUI/InGamePanel/BtnBack"));
     const Seen tally = level["ProgressBar/Fill"];
     const auto impInSight = [&] {
         for (const Seen& imp : level.Children("Monster"))
@@ -25,19 +24,8 @@ TEST(HitMonster, ATapOnThePausePanelStrikesNothing)
 
     std::size_t pebbles = 0;
     session.onFrame = [&] { pebbles = std::max(pebbles, level.Children("Stone").size()); };
-    const auto tapThroughAPause = [&]() -> Routine {
-        co_await finger.Tap(pause);
-        co_await RealSeconds(0.5f);
-        Expect(session.TopPanel() == "GameBackPanel", "the pause panel to be open");
-        // The game stands still under the panel, so the imp is where it was seen.
-        const Vec2 spot = impInSight().Centre();
-        co_await finger.Tap(spot);
-        co_await RealSeconds(0.5f);
-        if (session.TopPanel() != "InGamePanel")
-            co_await finger.Tap(Vec2(720, 2800));
-        co_await RealSeconds(1);
-    };
-    RoutineHandle script = session.Start(tapThroughAPause());
+    // The game stands still under the panel, so the imp is where it was seen.
+    RoutineHandle script = session.Start(TapThroughAPause(session, [&] { return impInSight().Centre(); }));
     ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
     ASSERT_EQ(session.TopPanel(), "InGamePanel");
     session.RunSeconds(0.5f);

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "tools/playtest/Session.h"
+#include "levels/arcade/PauseTap.h"
 
 namespace playtest {
 namespace {
 
 // The pause panel takes every press made on it: a burrower that stands up under the panel is not struck by a tap
-// there, and is struck by the same tap once the game goes on.
+// there, and one that shows once the game goes on is struck by a tap.
 TEST(Pobbets, ATapOnThePausePanelStrikesNothing)
 {
     Session session(3, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
     session.Enter("UIPobbetsPage");
     const Seen level(Session::Levels().GetCurrentLevel()->node);
-    const Seen pause(session.GetScene().Root()->Find("Tovelgame/GlobalUI/InGamePanel/BtnBack"));
     const auto upHole = [&] {
         for (int n = 1; n <= 10; ++n) {
             const Seen burrower = level["hole" + std::to_string(n) + "/pobbet/spine_pobbet"];
@@ -29,26 +28,11 @@ TEST(Pobbets, ATapOnThePausePanelStrikesNothing)
     ASSERT_TRUE(session.RunUntil([&] { return (hole = upHole()) > 0; }, 10));
     const Seen burrow = level["hole" + std::to_string(hole) + "/pobbet"];
     const Vec2 spot = burrow.Position();
-    const auto tapThroughAPause = [&]() -> Routine {
-        co_await finger.Tap(pause);
-        co_await RealSeconds(0.5f);
-        Expect(session.TopPanel() == "GameBackPanel", "the pause panel to be open");
-        co_await finger.Tap(spot);
-        co_await RealSeconds(0.5f);
-    };
-    RoutineHandle script = session.Start(tapThroughAPause());
+    RoutineHandle script = session.Start(TapThroughAPause(session, [spot] { return spot; }));
     ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
     EXPECT_FALSE(isKnockedOut(hole)) << "a tap on the pause panel struck the burrower below it";
 
     // Back in the game, the next burrower that shows is struck by a tap.
-    if (session.TopPanel() != "InGamePanel") {
-        const auto goOn = []() -> Routine {
-            co_await finger.Tap(Vec2(720, 2800));
-            co_await RealSeconds(1);
-        };
-        script = session.Start(goOn());
-        ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
-    }
     ASSERT_EQ(session.TopPanel(), "InGamePanel");
     ASSERT_TRUE(session.RunUntil([&] { return (hole = upHole()) > 0; }, 10));
     const Seen next = level["hole" + std::to_string(hole) + "/pobbet"];
