@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteView.h"
-#include "toolkit/helpers/TakenPress.h"
 
 namespace game {
 namespace {
@@ -51,7 +50,7 @@ void CockroachPage::OnUpdate()
     if (IsGameLevelPaused())
         return;
     // A press on the overlay's buttons or on the docked hint card is theirs, and brings no swatter down.
-    if (Input::WasPressed() && !IsWin && !IsPressTakenElsewhere(Input::Position(), node)) {
+    if (Input::WasPressed() && !IsWin) {
         const Ref<Node> swatter = paizi->Copy(node);
         swatter->SetPosition(Vec3(Input::WorldPosition() + swatterGrip, swatterZ));
         swatter->SetActive(true);

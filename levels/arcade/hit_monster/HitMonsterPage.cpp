@@ -4,7 +4,6 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
-#include "toolkit/helpers/TakenPress.h"
 
 namespace game {
 namespace {
@@ -76,7 +75,7 @@ void HitMonsterPage::OnUpdate()
     Drift(cloud01, 60);
     Drift(cloud02, 63);
     // A press on the overlay's buttons or on the docked hint card is theirs, and throws nothing.
-    if (Input::WasPressed() && !IsGameLevelPaused() && !IsPressTakenElsewhere(Input::Position(), node))
+    if (Input::WasPressed() && !IsGameLevelPaused())
         ThrowStone(Input::WorldPosition());
 }
 
