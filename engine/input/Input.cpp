@@ -46,6 +46,10 @@ const std::vector<Touch>& Touches()
 {
     return Polled().touches;
 }
+const std::vector<Touch>& EveryTouch()
+{
+    return Polled().everyTouch;
+}
 bool IsHeld(Key key)
 {
     return Polled().heldKeys[static_cast<size_t>(key)];
@@ -75,6 +79,12 @@ void ConfineTo(Ref<Node> node)
 Ref<Node> Confinement()
 {
     return InputModule::Current().WantedScope();
+}
+void KeepPressesIn(Ref<Node> node)
+{
+    auto& keepers = InputModule::Current().keepers;
+    if (node && std::ranges::find(keepers, node) == keepers.end())
+        keepers.push_back(node);
 }
 void EndConfinement(Ref<Node> node)
 {

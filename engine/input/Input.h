@@ -49,5 +49,12 @@ void EndConfinement(Ref<Node> node);
 /// The subtree that hears input now: the winning confinement, or the scene's root.
 Ref<Node> Confinement();
 
+/// A press that a handler within the node takes is the node's own: from the press to the release the functions
+/// above leave that finger out, as if it were not there. The overlay over a game keeps the taps on its buttons from
+/// the game beneath.
+void KeepPressesIn(Ref<Node> node);
+/// Touches with the fingers so kept, for the overlay's own counting.
+const std::vector<Touch>& EveryTouch();
+
 } // namespace Input
 } // namespace engine

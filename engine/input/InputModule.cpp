@@ -6,6 +6,7 @@
 #include "engine/input/FingerDot.h"
 #include "engine/input/Keyboard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -66,6 +67,7 @@ void InputModule::BeginFrame()
     if (dot && !fingers.contains(secondFinger))
         dot->DestroyNow();
     polled.touches.clear();
+    polled.everyTouch.clear();
     polled.pressedKeys = polled.releasedKeys = {};
 }
 
@@ -149,8 +151,25 @@ void InputModule::ReleaseEverything()
 void InputModule::Publish()
 {
     polled.position = mouse;
-    for (const auto& [pointer, finger] : fingers)
-        polled.touches.push_back(finger.touch);
+    for (auto& [pointer, finger] : fingers) {
+        if (finger.touch.phase == TouchPhase::Began)
+            finger.isKept = IsKept(finger.touch.position);
+        if (!finger.isKept)
+            polled.touches.push_back(finger.touch);
+        polled.everyTouch.push_back(finger.touch);
+    }
+}
+
+bool InputModule::IsKept(Vec2 position)
+{
+    std::erase_if(keepers, [](const Ref<Node>& node) { return !node; });
+    if (keepers.empty())
+        return false;
+    const Ref<Node> front = FrontNodeAt(position, scope);
+    Ref<Node> taker = NearestHandler<PressHandler, ClickHandler>(front, scope);
+    if (!taker)
+        taker = NearestHandler<DragHandler>(front, scope);
+    return taker && std::ranges::any_of(keepers, [&](const Ref<Node>& keeper) { return taker->IsWithin(keeper); });
 }
 
 void InputModule::DeliverToCanvas(Finger& finger)

@@ -23,6 +23,8 @@ public:
     struct Polled {
         Vec2 position;
         std::vector<Touch> touches;
+        /// With those kept.
+        std::vector<Touch> everyTouch;
         Keys heldKeys, pressedKeys, releasedKeys;
     };
 
@@ -37,6 +39,8 @@ public:
     Polled polled;
     /// In the order they began; see Input::ConfineTo.
     std::vector<Ref<Node>> confinements;
+    /// See Input::KeepPressesIn.
+    std::vector<Ref<Node>> keepers;
     Ref<Component> focus;
 
 private:
@@ -46,6 +50,8 @@ private:
         std::optional<CanvasPointer> canvas;
         PointerEvent colliderEvent;
         bool isCancelled = false;
+        /// Its press was taken within a keeper, so polling does not see it.
+        bool isKept = false;
     };
 
     bool IsConfined() const;
@@ -57,6 +63,8 @@ private:
     void ApplyKey(const InputEvent& event);
     void ReleaseEverything();
     void Publish();
+    /// Whether a press here would be taken within a keeper.
+    bool IsKept(Vec2 position);
     void DeliverToCanvas(Finger& finger);
     void DeliverToCollider(Finger& finger);
 

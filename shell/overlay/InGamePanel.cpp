@@ -28,6 +28,8 @@ REGISTER_COMPONENT(InGamePanel);
 void InGamePanel::OnCreate()
 {
     confirmAds = node->Get<Button>("ConfirmAds");
+    // The taps on its buttons and on the hint card are not the level's.
+    Input::KeepPressesIn(node);
     Gui::Pass().Add(this, [this](Gui& gui) { DrawCounters(gui); });
 }
 
@@ -114,7 +116,7 @@ void InGamePanel::OnUpdate()
     if (!needLevelTips)
         return;
     levelTimer += Time::Delta();
-    clickTimes += static_cast<int>(std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase));
+    clickTimes += static_cast<int>(std::ranges::count(Input::EveryTouch(), TouchPhase::Began, &Touch::phase));
     if (hasLevelNotice || !IsPlayerStuck())
         return;
 

@@ -31,5 +31,24 @@ TEST(StackingContainers, OnlyAStillContainerIsParked)
     }
 }
 
+// The crane reads a tap anywhere on the screen, but not one on the overlay's pause button: that press is the
+// button's, and the container keeps hanging under the paused crane.
+TEST(StackingContainers, ATapOnThePauseButtonDropsNothing)
+{
+    Session session(1, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
+    session.Enter("StackingContainersPage");
+    session.RunSeconds(1);
+    const auto page = Session::Levels().GetCurrentLevel()->node->Get<game::StackingContainersPage>();
+    const Seen pause(session.GetScene().Root()->Find("Tovelgame/GlobalUI/InGamePanel/BtnBack"));
+    const auto tapPause = [&]() -> Routine {
+        co_await finger.Tap(pause);
+        co_await RealSeconds(0.5f);
+    };
+    const RoutineHandle script = session.Start(tapPause());
+    ASSERT_TRUE(session.RunUntil([&] { return !script.IsRunning(); }, 10));
+    EXPECT_EQ(session.TopPanel(), "GameBackPanel");
+    EXPECT_TRUE(page->canRelease) << "a tap on the pause button dropped the container";
+}
+
 } // namespace
 } // namespace playtest

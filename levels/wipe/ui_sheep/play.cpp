@@ -31,20 +31,25 @@ PLAYTHROUGH(UISheepPage)
     const Vec2 blade{clippers.Position().x, clippers.Bounds().max.y - 30};
     const Vec2 bladeFromFinger = blade - finger.Position();
 
-    // The sheep's face has no wool to shear: round the body by the left and clip at its nose.
-    const Seen sheep = page["spine_sheep"];
-    const Rect body = sheep.Bounds();
-    const Vec2 nose{body.min.x + 130, body.Centre().y + 100};
-    co_await finger.MoveTo(Vec2(body.min.x - 60 - bladeFromFinger.x, finger.Position().y), 0.3f);
-    co_await finger.MoveTo(Vec2(body.min.x - 60, nose.y) - bladeFromFinger, 0.3f);
+    // The sheep's face has no wool to shear: round the body by the left and clip at its nose. The nose is found
+    // from the sheep's bounds as it first stands, before tufts cut by random play lie about it.
     std::vector<Seen> onSheep;
-    co_await TuftsOnSheep(onSheep);
-    const std::size_t before = onSheep.size();
-    co_await finger.MoveTo(nose - bladeFromFinger, 0.3f);
-    co_await finger.MoveTo(nose + Vec2(40, -40) - bladeFromFinger, 0.2f);
-    co_await TuftsOnSheep(onSheep);
-    Expect(onSheep.size() == before, "the clippers take nothing off the sheep's face");
-    ExpectNotWon();
+    if (IsUntouched()) {
+        const Seen sheep = page["spine_sheep"];
+        const Rect body = sheep.Bounds();
+        const Vec2 nose{body.min.x + 130, body.Centre().y + 100};
+        co_await finger.MoveTo(Vec2(body.min.x - 60 - bladeFromFinger.x, finger.Position().y), 0.3f);
+        co_await finger.MoveTo(Vec2(body.min.x - 60, nose.y) - bladeFromFinger, 0.3f);
+        co_await TuftsOnSheep(onSheep);
+        const std::size_t before = onSheep.size();
+        co_await finger.MoveTo(nose - bladeFromFinger, 0.3f);
+        co_await finger.MoveTo(nose + Vec2(40, -40) - bladeFromFinger, 0.2f);
+        co_await TuftsOnSheep(onSheep);
+        Expect(onSheep.size() == before, "the clippers take nothing off the sheep's face");
+        ExpectNotWon();
+    } else {
+        co_await TuftsOnSheep(onSheep);
+    }
 
     // Touch each tuft still on the sheep.
     for (int round = 0; round < 200 && !onSheep.empty(); ++round) {

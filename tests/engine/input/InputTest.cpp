@@ -213,6 +213,30 @@ TEST_F(InputTest, ConfinementShutsOutEverythingElseUntilItsNodeGoes)
     EXPECT_THAT(Heard(), ElementsAre("page down", "page up", "page click"));
 }
 
+TEST_F(InputTest, APressTakenWithinAKeeperIsLeftOutOfPollingToItsRelease)
+{
+    Listen<Presses>(page);
+    const Ref<Node> overlay = AddBox(canvas, "overlay", {0, 1000}, {400, 400});
+    Listen<Presses>(AddBox(overlay, "button", {}, {100, 100}));
+    Input::KeepPressesIn(overlay);
+    finger.Press({0, 1000});
+    EXPECT_FALSE(Input::IsHeld());
+    EXPECT_THAT(Input::Touches(), IsEmpty());
+    EXPECT_EQ(Input::EveryTouch().size(), 1u);
+    finger.Release();
+    EXPECT_FALSE(Input::WasReleased());
+    EXPECT_THAT(Heard(), ElementsAre("button down", "button up", "button click"));
+
+    // The overlay's picture beside the button takes nothing, and the page beneath is its own: both are polled.
+    for (const Vec2 point : {Vec2(150, 1000), Vec2(0, 0)}) {
+        finger.Press(point);
+        EXPECT_TRUE(Input::IsHeld()) << point.x << ", " << point.y;
+        finger.Release();
+        EXPECT_TRUE(Input::WasReleased());
+    }
+    EXPECT_THAT(Heard(), ElementsAre("page down", "page up", "page click"));
+}
+
 TEST_F(InputTest, TheNarrowerOfTwoConfinementsWinsWhicheverBeganFirst)
 {
     Listen<Presses>(page);

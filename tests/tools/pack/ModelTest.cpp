@@ -33,9 +33,10 @@ models:
     - {extrude: corner, depth: 100, round: 8}
     - {extrude: [[0, 0], [0, 200], [200, 0]], depth: 100}
     - {tube: [[0, 0, 0], [0, 100, 0], [0, 200, 10]], radius: 100}
+    - {petal: [100, 300], depth: 10}
 ModelView: {model: all}
 )");
-    const float volumes[] = {6, 6, pi * 8 / 3, pi * 2, pi, 5, 2, pi * 2};
+    const float volumes[] = {6, 6, pi * 8 / 3, pi * 2, pi, 5, 2, pi * 2, 0.1255f};
     const auto& parts = Open()->Get<ModelView>()->model->parts;
     ASSERT_EQ(parts.size(), std::size(volumes));
     for (std::size_t at = 0; at < parts.size(); ++at) {
@@ -69,6 +70,40 @@ children:
     };
     EXPECT_EQ((std::string{strongest(-10, 10), strongest(10, 10), strongest(-10, -10)}), "rbb");
     EXPECT_EQ((std::string{strongest(0, 80), strongest(0, -80)}), "gr");
+}
+
+TEST_F(PackTest, AModelIsBentByTheVertexShaderOfItsMaterialAndEachViewBendsAlone)
+{
+    Write("levels/tap/probe/bend.glsl", R"(
+uniform float _MoveX;
+#ifdef VERTEX
+vec3 Deform(vec3 position, vec2 uv)
+{
+    position.x += _MoveX * position.y * position.y;
+    return position;
+}
+#endif
+)");
+    Describe(R"(
+world: true
+models:
+  petal: {petal: [300, 800], color: "#FF0000"}
+children:
+  - {name: bent, pos: [-300, -400, 0], ModelView: {model: petal, material: {shader: bend}}}
+  - {name: still, pos: [300, -400, 0], ModelView: {model: petal, material: {shader: bend}}}
+)");
+    const Ref<Node> page = Open();
+    page->Get<ModelView>("bent")->material.Set("_MoveX", 0.05f);
+    Camera::CreateMain(root);
+    const TexturePtr shot = Renderer().Capture({144, 312});
+    // Ten pixels to a world unit; the petals stand from four units below the middle, three units either side of it.
+    const auto isPetal = [&](int x, int y) { return shot->Pixel(72 + x, 156 + y).g < 0.5f; };
+    // The base stays; the tip of the bent one has gone three units to the right.
+    EXPECT_TRUE(isPetal(-30, -30));
+    EXPECT_FALSE(isPetal(-30, 34));
+    EXPECT_TRUE(isPetal(2, 34));
+    EXPECT_TRUE(isPetal(30, -30));
+    EXPECT_TRUE(isPetal(30, 34));
 }
 
 } // namespace

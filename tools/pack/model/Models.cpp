@@ -96,10 +96,17 @@ Shape ShapeOf(const Yaml& part, const Names& names)
         return Lathed(part, Points<vec2>(*profile, 2));
     if (const Yaml* outline = part.Find("extrude"))
         return Extruded(part, *outline, names);
+    if (const Yaml* size = part.Find("petal")) {
+        const vec2 measures = abs(vec2(Vector(*size)));
+        if (measures.x <= 0 || measures.y <= 0)
+            size->Expected("a width and a length above 0");
+        const float depth = part.Find("depth") ? Positive(part.At("depth")) : measures.x / 10;
+        return model::Petal(measures.x, measures.y, depth, Sides(part, measures.x / 2));
+    }
     if (const Yaml* points = part.Find("tube"))
         return model::Tube(Points<vec3>(*points, 2), Positive(part.At("radius")),
                            Sides(part, Positive(part.At("radius"))));
-    part.Refuse("a part needs one of box, sphere, cylinder, lathe, extrude and tube");
+    part.Refuse("a part needs one of box, sphere, cylinder, lathe, extrude, petal and tube");
 }
 
 /// An extruded sprite wears its own picture unless it is told otherwise.
@@ -150,9 +157,9 @@ void Append(std::string& bytes, const std::vector<T>& items)
 
 Data CompilePart(const Yaml& part, Names& names, std::string& bytes)
 {
-    part.AllowKeys({"name",     "box",    "sphere", "cylinder", "lathe",   "extrude", "tube",
-                    "depth",    "radius", "round",  "sides",    "crumple", "faceted", "pos",
-                    "rotation", "scale",  "color",  "gloss",    "sprite",  "wrap"});
+    part.AllowKeys({"name",  "box",      "sphere", "cylinder", "lathe", "extrude", "tube",
+                    "petal", "depth",    "radius", "round",    "sides", "crumple", "faceted",
+                    "pos",   "rotation", "scale",  "color",    "gloss", "sprite",  "wrap"});
     Shape shape = ShapeOf(part, names);
     if (shape.empty())
         part.Refuse("the part has no surface");

@@ -126,6 +126,27 @@ Shape Lathe(const std::vector<vec2>& profile, int sides)
     return Skin(rings);
 }
 
+Shape Petal(float width, float length, float depth, int sides)
+{
+    constexpr int rows = 32;
+    // Round at the base, widest two thirds of the way up, and blunt at the tip; the edges come forward as a cup.
+    const float cup = 0.12f * width;
+    std::vector<Ring> rings;
+    for (int row = 0; row <= rows; ++row) {
+        const float along = float(row) / rows;
+        const float swell =
+            row == 0 || row == rows ? 0 : std::max(std::sin(glm::pi<float>() * std::pow(along, 1.45f)), 0.f);
+        const float halfWidth = width / 2 * std::pow(swell, 0.75f), halfDepth = depth / 2 * std::sqrt(swell);
+        Ring& ring = rings.emplace_back();
+        for (int side = 0; side < sides; ++side) {
+            const vec2 around = Direction(4 * quarterTurn * side / sides);
+            ring.push_back(
+                {halfWidth * around.y, along * length, halfDepth * around.x - cup * swell * around.y * around.y});
+        }
+    }
+    return Skin(rings);
+}
+
 Shape Sphere(float radius, int sides)
 {
     const int rows = std::max(sides / 2, 2);

@@ -17,6 +17,9 @@ Shape Sphere(float radius, int sides);
 /// A polygon in the x-y plane made thick along z, with its rims rounded.
 Shape Extrude(std::vector<glm::vec2> outline, float depth, float rounding);
 Shape Box(glm::vec3 size, float rounding);
+/// A petal `width` across and `length` long, from its base at the origin up along y: a thin, closed pillow that
+/// cups toward the viewer, with rows close enough along its length for a shader to bend it smoothly.
+Shape Petal(float width, float length, float depth, int sides);
 /// A wire with closed ends along a smooth curve through the points.
 Shape Tube(const std::vector<glm::vec3>& points, float radius, int sides);
 
