@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/PutAside.h"
 
 using namespace playtest;
 
@@ -37,11 +37,6 @@ Rect Approach()
     return {{mouth.min.x, mouth.Centre().y - 110}, {mouth.max.x + 800, mouth.Centre().y + 110}};
 }
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// From the pencil's pivot to its flat end.
 float EndOffset(const Seen& pencil)
 {
@@ -52,35 +47,18 @@ float EndOffset(const Seen& pencil)
 Routine TakeOut(const Seen& pencil)
 {
     co_await finger.Press(pencil);
-    if (Overlap(pencil.SolidBounds(), Approach())) {
+    if (pencil.SolidBounds().Overlaps(Approach())) {
         const float room = Screen::width - 60 - pencil.SolidBounds().max.x;
         const Vec2 out(std::max(0.f, std::min(room, 420.f)), 0);
         co_await finger.MoveBy(out, 0.5f);
     }
 }
 
-/// Moves the held pencil's pivot to a point.
-Routine BringTo(const Seen& pencil, Vec2 to, float seconds)
-{
-    const Vec2 grip = finger.Position() - pencil.Position();
-    const Vec2 at = to + grip;
-    co_await finger.MoveTo(at, seconds);
-}
-
 Routine Park(const Seen& pencil)
 {
     co_await TakeOut(pencil);
-    Vec2 spot = parking[0];
-    for (const Vec2 place : parking) {
-        const Rect there{place - Vec2(300, 50), place + Vec2(300, 50)};
-        const bool taken = std::ranges::any_of(
-            Pencils(), [&](const Seen& other) { return other != pencil && Overlap(other.SolidBounds(), there); });
-        if (!taken) {
-            spot = place;
-            break;
-        }
-    }
-    co_await BringTo(pencil, spot, 0.6f);
+    const Vec2 spot = FreeSpot(parking, {600, 100}, Pencils(), pencil);
+    co_await BringPivotTo(pencil, spot, 0.6f);
     co_await finger.Release();
 }
 
@@ -89,21 +67,21 @@ Routine Park(const Seen& pencil)
 Routine Sharpen(const Seen& pencil)
 {
     for (const Seen& other : Pencils())
-        if (other != pencil && Overlap(other.SolidBounds(), Approach()))
+        if (other != pencil && other.SolidBounds().Overlaps(Approach()))
             co_await Park(other);
     // One lying wholly under another is reached once that one is put aside.
     if (!pencil.Grip())
         for (const Seen& other : Pencils())
-            if (other != pencil && other.Grip() && Overlap(other.SolidBounds(), pencil.SolidBounds()))
+            if (other != pencil && other.Grip() && other.SolidBounds().Overlaps(pencil.SolidBounds()))
                 co_await Park(other);
     co_await TakeOut(pencil);
     const Rect mouth = Mouth();
     const Vec2 before(mouth.max.x + 320 + EndOffset(pencil), mouth.Centre().y);
-    co_await BringTo(pencil, before, 0.7f);
+    co_await BringPivotTo(pencil, before, 0.7f);
     // Clear of everything there, it is solid again before it goes in.
     co_await Seconds(0.3f);
     const Vec2 in(mouth.max.x - 30 + EndOffset(pencil), mouth.Centre().y);
-    co_await BringTo(pencil, in, 0.5f);
+    co_await BringPivotTo(pencil, in, 0.5f);
     for (int wait = 0; wait < 50 && !IsSharpened(pencil); ++wait)
         co_await Seconds(0.1f);
     co_await finger.Release();
@@ -119,7 +97,7 @@ PLAYTHROUGH(UIPencilSharpenerPage)
         const Seen first = Pencils().front();
         co_await finger.Press(first);
         const Vec2 shortOf(Mouth().max.x + 200 + EndOffset(first), Mouth().Centre().y);
-        co_await BringTo(first, shortOf, 0.8f);
+        co_await BringPivotTo(first, shortOf, 0.8f);
         co_await finger.Release();
         co_await Seconds(0.5f);
         ExpectNotWon();
