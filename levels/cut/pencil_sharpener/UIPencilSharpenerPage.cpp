@@ -105,7 +105,7 @@ void PencilSharpenerController::OnPhysicsStep()
 {
     if (isDrag && !isRunning)
         Follow(Input::WorldPosition());
-    if (isEnterTrigger && !collider2d->isTrigger && !isOk && !isRunning)
+    if (isEnterTrigger && !collider2d->isTrigger && !isOk)
         Vibrate(30, 0.2f, 0.7f, 0.5f);
 }
 
