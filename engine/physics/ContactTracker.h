@@ -45,10 +45,8 @@ public:
 
     void Report(const Touches<Contact>& touches)
     {
-        EndWhere([&](const PairKey& key, const Touch<Contact>& old) {
-            const auto now = touches.find(key);
-            return now == touches.end() || now->second.isTrigger != old.isTrigger;
-        });
+        // A pair whose trigger flag flipped while the overlap lasts goes on as the other kind of contact.
+        EndWhere([&](const PairKey& key, const Touch<Contact>&) { return !touches.contains(key); });
         // Handlers are told in the order of the pairs, whatever order the touches were found in.
         std::vector<const typename Touches<Contact>::value_type*> ordered;
         ordered.reserve(touches.size());

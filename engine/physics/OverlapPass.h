@@ -102,7 +102,8 @@ private:
             return wasTouching ? std::optional(before->second) : std::nullopt;
 
         const bool isTrigger = a.state.isTrigger || b.state.isTrigger;
-        const bool lasts = wasTouching && before->second.isTrigger == isTrigger;
+        // A pair that touched lasts whatever its trigger flag, until the shapes part.
+        const bool lasts = wasTouching;
         // To a solver a fully frozen body is kinematic, and meets only free ones.
         const bool isUnsolved = (a.state.isDynamic || b.state.isDynamic) && !a.state.isFree && !b.state.isFree;
         if (!isTrigger && !lasts && !isUnsolved)

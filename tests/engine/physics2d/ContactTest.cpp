@@ -67,6 +67,32 @@ TEST_F(Contacts2D, ChangesFakeNoEndAndBeginWhileTheContactLasts)
     EXPECT_THAT(log->Take(), ElementsAre("-collision floor"));
 }
 
+TEST_F(Contacts2D, FlippingTheTriggerFlagKeepsAnOverlapAsTheOtherKindOfContact)
+{
+    // A piece lying across a shelf, as a level does when a piece overlaps another and becomes a trigger for a while.
+    AddBox("shelf", {0, 0}, {4, 1});
+    const auto piece = AddBox("piece", {0.5f, 0.2f});
+    AddWeightless(piece)->FreezeAll();
+    const auto log = piece->node->Add<ContactLog2D>();
+    RunSteps(1);
+    EXPECT_THAT(log->Take(), ElementsAre("+collision shelf"));
+
+    for (const bool isTrigger : {true, false, true, false}) {
+        SCOPED_TRACE(isTrigger);
+        log->stays = 0;
+        piece->isTrigger = isTrigger;
+        RunSteps(10);
+        EXPECT_THAT(log->Take(), IsEmpty());
+        EXPECT_EQ(log->stays, 10);
+    }
+    // Once the shapes part, the contact ends as the kind it last was.
+    piece->isTrigger = true;
+    RunSteps(1);
+    piece->node->SetX(5);
+    RunSteps(1);
+    EXPECT_THAT(log->Take(), ElementsAre("-trigger shelf"));
+}
+
 TEST_F(Contacts2D, SwitchingOffScalingAwayAndDestroyingEndAContact)
 {
     const auto log = AddTrigger("slot", {0, 0})->node->Add<ContactLog2D>();
