@@ -31,13 +31,19 @@ TEST(PaperCup, ACupJudgedLeaningCountsOnceItRestsUpright)
                           {middle - step / 2, floor + rise},
                           {middle + step / 2, floor + rise},
                           {middle, floor + 2 * rise}};
-    const auto put = [&](int i, float angle) {
-        const Ref<game::Paper_CupController>& cup = cups[i];
-        // Taken off the crate and let go, as a finger does.
+    // Each taken off the crate and let go, as a finger does, high over the table and apart from the others, so that
+    // their contacts on the crate end before they are put in place.
+    for (std::size_t i = 0; i < cups.size(); ++i) {
         PointerEvent event;
-        cup->OnBeginDrag(event);
-        cup->OnEndDrag(event);
-        const auto body = cup->node->Get<Body2D>();
+        cups[i]->OnBeginDrag(event);
+        cups[i]->OnEndDrag(event);
+        const float apart = (static_cast<float>(i) - 2.5f) * size.x * 2;
+        cups[i]->node->Get<Body2D>()->SetPosition({middle + apart, table.max.y + 10 * size.y});
+    }
+    session.Tick();
+    session.Tick();
+    const auto put = [&](int i, float angle) {
+        const auto body = cups[i]->node->Get<Body2D>();
         body->Halt();
         body->SetPosition(slots[i]);
         body->SetRotation(angle);
