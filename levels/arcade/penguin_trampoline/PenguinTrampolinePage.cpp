@@ -104,19 +104,18 @@ void PenguinTrampolineFishController::Move()
     minY = 0;
     maxY = 1100;
     if (Random::Float() > 0.5f) {
-        SwimOut();
+        SwimOut(Random::Float(1, 2));
         return;
     }
     const Vec2 stop{Random::Float(minX, maxX), Random::Float(minY, maxY)};
     rt->MoveTo(stop, Random::Float(0.7f, 2), Space::Anchored).SetEase(Ease::InOutQuart).OnComplete(this, [this] {
-        Tween::Timer(rt, Random::Float(0.5f, 1)).OnComplete(this, [this] { SwimOut(); });
+        Tween::Timer(rt, Random::Float(0.5f, 1)).OnComplete(this, [this] { SwimOut(Random::Float(0.7f, 2)); });
     });
 }
 
-void PenguinTrampolineFishController::SwimOut()
+void PenguinTrampolineFishController::SwimOut(float seconds)
 {
     const Vec2 exit{page->VisibleSize().x / 2 + rt->Size().x, static_cast<float>(Random::Int(0, 1100))};
-    const float seconds = Random::Float(0.7f, 2);
     rt->MoveTo(exit, seconds, Space::Anchored).OnComplete(this, [this] {
         page->FishDestory();
         node->Destroy();

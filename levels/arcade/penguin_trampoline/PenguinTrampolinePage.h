@@ -36,7 +36,7 @@ public:
 
 private:
     void OnCreate() override;
-    void SwimOut();
+    void SwimOut(float seconds);
 
     Ref<PenguinTrampolinePage> page;
     Ref<Node> rt;
