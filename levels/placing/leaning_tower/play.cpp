@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tools/playtest/play/Circling.h"
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -16,19 +17,10 @@ float Lean(const Seen& tower)
     return DeltaAngle(0, tower.Angle());
 }
 
-/// Drags sideways on the tower for as long as it takes to turn it by so many degrees: to the right turns it
-/// clockwise. A turn too small to make out goes there and back.
+/// Pushes the tower over by so many degrees: to the right turns it clockwise.
 Routine PushBy(const Seen& tower, float degrees)
 {
-    const std::optional<Vec2> grip = tower.Grip();
-    if (!grip)
-        co_return;
-    const float way = std::copysign(std::abs(degrees) / towerSpeed * pixelsPerSecond, -degrees);
-    std::vector<Vec2> points{*grip, *grip + Vec2(way, 0)};
-    if (std::abs(way) < 40)
-        points = {*grip, *grip + Vec2(100, 0), *grip};
-    co_await finger.Trace(points, pixelsPerSecond);
-    co_await Seconds(0.3f);
+    co_await TurnSideways(tower, degrees, towerSpeed, false, pixelsPerSecond, 100);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tools/playtest/play/Circling.h"
 #include "tools/playtest/play/Play.h"
 
 using namespace playtest;
@@ -17,19 +18,10 @@ float Askew(const Seen& photo)
     return DeltaAngle(0, photo.Angle());
 }
 
-/// Drags sideways on the photo for as long as it takes to turn it by so many degrees: to the right turns it
-/// counter-clockwise. A turn too small to make out goes there and back.
+/// Tips the photo by so many degrees: to the right turns it counter-clockwise.
 Routine TipBy(const Seen& photo, float degrees)
 {
-    const std::optional<Vec2> grip = photo.Grip();
-    if (!grip)
-        co_return;
-    const float way = std::copysign(std::abs(degrees) / photoSpeed * pixelsPerSecond, degrees);
-    std::vector<Vec2> points{*grip, *grip + Vec2(way, 0)};
-    if (std::abs(way) < 40)
-        points = {*grip, *grip + Vec2(120, 0), *grip};
-    co_await finger.Trace(points, pixelsPerSecond);
-    co_await Seconds(0.3f);
+    co_await TurnSideways(photo, degrees, photoSpeed, true, pixelsPerSecond, 120);
 }
 
 } // namespace

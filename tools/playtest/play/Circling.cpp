@@ -1,6 +1,7 @@
 #include "tools/playtest/play/Circling.h"
 
 #include <cmath>
+#include <vector>
 
 namespace playtest {
 
@@ -35,6 +36,21 @@ Routine Circle(Finger& hand, Vec2 centre, Vec2 from, float degrees, float pixels
     for (int chord = 1; chord <= chords; ++chord)
         points.push_back(centre + Rotated(start - centre, degrees * chord / chords));
     co_await hand.Trace(points, pixelsPerSecond);
+}
+
+Routine TurnSideways(const Seen& thing, float degrees, float degreesPerSecond, bool rightIsCounterClockwise,
+                     float pixelsPerSecond, float jiggle)
+{
+    const std::optional<Vec2> grip = thing.Grip();
+    if (!grip)
+        co_return;
+    const float way = std::abs(degrees) / degreesPerSecond * pixelsPerSecond *
+                      ((degrees > 0) == rightIsCounterClockwise ? 1.f : -1.f);
+    std::vector<Vec2> points{*grip, *grip + Vec2(way, 0)};
+    if (std::abs(way) < 40)
+        points = {*grip, *grip + Vec2(jiggle, 0), *grip};
+    co_await finger.Trace(points, pixelsPerSecond);
+    co_await Seconds(0.3f);
 }
 
 } // namespace playtest

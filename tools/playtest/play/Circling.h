@@ -15,4 +15,10 @@ std::optional<Vec2> FarGrip(const Seen& thing, Vec2 centre);
 /// about its rivet or a ring about its middle.
 Routine Circle(Finger& hand, Vec2 centre, Vec2 from, float degrees, float pixelsPerSecond = 1500);
 
+/// Turns a thing that turns at `degreesPerSecond` while a finger moves sideways on it, by so many degrees
+/// (counter-clockwise when positive): drags sideways on it for as long as that takes, to the right when
+/// `rightIsCounterClockwise`, at `pixelsPerSecond`. A turn too small to make out goes `jiggle` pixels there and back.
+Routine TurnSideways(const Seen& thing, float degrees, float degreesPerSecond, bool rightIsCounterClockwise,
+                     float pixelsPerSecond, float jiggle);
+
 } // namespace playtest
