@@ -153,6 +153,7 @@ void Collider2D::Describe(Fields& fields)
     fields("edge", edge);
     fields("offset", offset);
     DescribeSurface(fields);
+    fields("bounceThreshold", bounceThreshold);
 }
 
 void Collider2D::OnEnable()

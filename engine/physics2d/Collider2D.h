@@ -31,6 +31,10 @@ struct ColliderShape2D {
 /// A collider in the plane of the screen, whatever its z.
 class Collider2D : public ColliderBase<Body2D>, public ColliderShape2D {
 public:
+    /// Contacts that close more slowly than this, in world units a second, do not bounce, so that resting bodies stay
+    /// still; a pair takes the lower of its two. Balls that roll on a table bounce off its cushions at a lower one.
+    float bounceThreshold = 1;
+
     /// These look at where it is now, in the world, whether or not it is enabled.
     const std::vector<Convex>& Parts() const;
     Rect Bounds() const;

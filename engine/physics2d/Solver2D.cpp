@@ -74,6 +74,7 @@ public:
             return contact->SetEnabled(false);
         contact->SetFriction(MixedFriction(a.friction, b.friction));
         contact->SetRestitution(MixedBounciness(a.bounciness, b.bounciness));
+        contact->SetRestitutionThreshold(std::min(a.bounceThreshold, b.bounceThreshold));
 
         const auto [entry, isFirst] = touches.try_emplace(std::minmax({a.Serial(), b.Serial()}));
         if (!isFirst)

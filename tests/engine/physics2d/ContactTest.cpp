@@ -215,5 +215,36 @@ TEST_F(Contacts2D, QueriesSeeTheSceneAsItIsBetweenSteps)
     EXPECT_THAT(Physics2D::CollidersAt({5.95f, 0.45f}), IsEmpty());
 }
 
+// A ball that meets a cushion slower than the bounce threshold stops dead against it; the lower threshold of the pair
+// decides, so a ball or a cushion that lowers it makes a slow roll come back off the wall.
+TEST_F(Contacts2D, SlowContactsBounceOnlyBelowTheirThreshold)
+{
+    struct Case {
+        float ballThreshold, wallThreshold;
+        bool bounces;
+    };
+    const Case cases[] = {{1, 1, false}, {0.1f, 1, true}, {1, 0.1f, true}, {0.1f, 0.1f, true}, {0.5f, 0.5f, true}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.ballThreshold);
+        SCOPED_TRACE(row.wallThreshold);
+        const auto wall = AddBox("cushion", {3, 0}, {1, 10});
+        wall->bounciness = 1;
+        wall->bounceThreshold = row.wallThreshold;
+        const auto ball = AddBox("ball", {0, 0});
+        ball->box = {};
+        ball->circle = 0.5f;
+        ball->bounciness = 1;
+        ball->bounceThreshold = row.ballThreshold;
+        const auto body = AddWeightless(ball);
+        body->velocity = {0.8f, 0};
+        RunSeconds(3);
+        if (row.bounces)
+            EXPECT_LT(body->velocity.x, -0.7f);
+        else
+            EXPECT_NEAR(body->velocity.x, 0, 0.05f);
+        scene.Clear();
+    }
+}
+
 } // namespace
 } // namespace engine
