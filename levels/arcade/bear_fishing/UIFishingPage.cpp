@@ -4,11 +4,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "toolkit/helpers/PointerReach.h"
 
 namespace game {
 namespace {
@@ -165,15 +165,11 @@ void hookController::Pull(const PointerEvent& event)
 {
     if (IsWon() || isAnim || !isDown || IsGameLevelPaused())
         return;
-    const Ref<Camera> camera = Camera::Main();
-    const Vec2 from = camera->WorldToScreen(rt->Position());
-    const Vec2 v = event.position - from;
-    // The pointer lies on the near plane and the line on the canvas, as deep as the canvas stands from the camera.
-    const float depth = rt->Position().z - camera->node->Position().z;
-    const float d = Length(Vec3(v, depth));
-    if (Length(v) > 0)
-        rt->SetAngle(Degrees(std::atan2(v.x, -v.y)), Space::Local);
-    rt->SetSize({rt->Size().x, d / scaleFactor + pointRt->Size().x - hookReach});
+    // The line hangs towards the finger.
+    const PointerReach reach = ReachTowards(rt, event.position);
+    if (Length(reach.way) > 0)
+        rt->SetAngle(reach.UpAlong(true), Space::Local);
+    rt->SetSize({rt->Size().x, reach.length / scaleFactor + pointRt->Size().x - hookReach});
 }
 
 Tween hookController::SpringBack()

@@ -3,11 +3,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Fields.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/tween/Tween.h"
+#include "toolkit/helpers/PointerReach.h"
 #include "toolkit/helpers/SpineHelper.h"
 
 namespace game {
@@ -66,12 +66,10 @@ Routine UIFrogPage::Lick(Vec2 pressed)
     co_await SpineHelper::PlayAnimation(spine_tongue, 0, "attack", false);
 
     const float scaleFactor = CanvasScale();
-    const Ref<Camera> camera = Camera::Main();
-    const Vec2 v = pressed - camera->WorldToScreen(tongue->Position());
-    // The pointer lies on the near plane and the tongue on the canvas, as deep as the canvas stands from the camera.
-    const float d = Length(Vec3(v, tongue->Position().z - camera->node->Position().z));
-    if (Length(v) > 0)
-        tongue->SetAngle(Degrees(std::atan2(-v.x, v.y)));
+    const PointerReach reach = ReachTowards(tongue, pressed);
+    const float d = reach.length;
+    if (Length(reach.way) > 0)
+        tongue->SetAngle(reach.UpAlong());
     const float width = tongue->Size().x;
     co_await tongue->ResizeTo({width, d / scaleFactor}, 0.2f);
 
