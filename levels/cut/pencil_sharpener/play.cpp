@@ -13,7 +13,7 @@ Vec2 OnScreen(float x, float y)
 }
 
 /// Where sharpened pencils, and pencils in the way, are put aside: clear of the mouth, the case and each other.
-const Vec2 parking[] = {OnScreen(840, 1790), OnScreen(840, 1920), OnScreen(840, 2050)};
+const Vec2 parking[] = {OnScreen(1050, 1340), OnScreen(1050, 1500), OnScreen(1050, 1660)};
 
 std::vector<Seen> Pencils()
 {
@@ -76,7 +76,8 @@ Routine Sharpen(const Seen& pencil)
                 co_await Park(other);
     co_await TakeOut(pencil);
     const Rect mouth = Mouth();
-    const Vec2 before(mouth.max.x + 320 + EndOffset(pencil), mouth.Centre().y);
+    // Waits just clear of the zone in front of the mouth, so that nothing it crossed keeps it passing through.
+    const Vec2 before(page["trigger"].Bounds().max.x + 30 + EndOffset(pencil), mouth.Centre().y);
     co_await BringPivotTo(pencil, before, 0.7f);
     // Clear of everything there, it is solid again before it goes in.
     co_await Seconds(0.3f);
@@ -96,7 +97,7 @@ PLAYTHROUGH(UIPencilSharpenerPage)
     if (IsUntouched()) {
         const Seen first = Pencils().front();
         co_await finger.Press(first);
-        const Vec2 shortOf(Mouth().max.x + 200 + EndOffset(first), Mouth().Centre().y);
+        const Vec2 shortOf(Mouth().max.x + 120 + EndOffset(first), Mouth().Centre().y);
         co_await BringPivotTo(first, shortOf, 0.8f);
         co_await finger.Release();
         co_await Seconds(0.5f);

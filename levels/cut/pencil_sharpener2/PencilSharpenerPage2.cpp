@@ -54,13 +54,13 @@ void PencilController2::OnCreate()
 float PencilController2::PlaceShift() const
 {
     if (node->name == "pencil1")
-        return 0.55f;
+        return 0.9f;
     if (node->name == "pencil2")
-        return 1;
+        return 1.35f;
     if (node->name == "pencil3")
-        return 1.4f;
+        return 1.85f;
     if (node->name == "pencil4")
-        return 1.8f;
+        return 2.35f;
     return 0;
 }
 

@@ -14,10 +14,10 @@ Vec2 OnScreen(float x, float y)
 }
 
 /// Where a pencil in the way is put: on the open table, clear of the sharpener, the holder and one another.
-const Vec2 parking[] = {OnScreen(1040, 2150), OnScreen(1040, 2300), OnScreen(1040, 2450), OnScreen(1040, 1980),
-                        OnScreen(1040, 1250)};
+const Vec2 parking[] = {OnScreen(1080, 2150), OnScreen(1080, 2300), OnScreen(1080, 2450), OnScreen(1080, 2000),
+                        OnScreen(1080, 1250)};
 /// How far right of its place in the holder each pencil lies, in pixels: the holder's places are at its left end.
-const float shifts[] = {55, 100, 140, 180};
+const float shifts[] = {90, 135, 185, 235};
 
 Seen Pencil(int k)
 {
@@ -82,7 +82,7 @@ Routine Park(const Seen& pencil)
     std::vector<Seen> pencils;
     for (int k = 0; k < 4; ++k)
         pencils.push_back(Pencil(k));
-    const Vec2 spot = FreeSpot(parking, {440, 120}, pencils, pencil);
+    const Vec2 spot = FreeSpot(parking, {540, 120}, pencils, pencil);
     co_await BringPivotTo(pencil, spot, 0.6f);
     co_await finger.Release();
 }
