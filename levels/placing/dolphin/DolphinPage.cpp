@@ -114,7 +114,8 @@ Routine DolphinPage::WinCoroutine(Vec3 target)
     while (cpBasicRotation != target) {
         timer += Time::Delta() * settleRate;
         const float t = std::clamp(timer, 0.f, 1.f);
-        cpBasicRotation = origin + (target - origin) * t;
+        // At the end exactly on the target, which adding the remaining turn need not hit to the last bit.
+        cpBasicRotation = t < 1 ? origin + (target - origin) * t : target;
         Turn();
         co_await NextFrame();
     }
