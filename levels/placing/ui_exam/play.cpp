@@ -45,15 +45,15 @@ Routine Settle()
 
 PLAYTHROUGH(UIExamPage)
 {
-    co_await Settle();
-    // A card let go on the desk goes back to its place.
-    if (const std::vector<Seen> cards = page["answerNode"].Children(); !cards.empty()) {
+    // A card taken at once and let go on the desk goes back to its place: a card is ready to drag from the start.
+    if (const std::vector<Seen> cards = page["answerNode"].Children(); IsUntouched() && !cards.empty()) {
         const Seen card = cards.front();
         const Vec2 home = card.Position();
         co_await finger.Carry(card, Vec2(600, 300));
         co_await Seconds(0.5f);
         Expect(glm::length(card.Position() - home) < 10, "a card dropped on the desk flies back");
     }
+    co_await Settle();
 
     // A wrong number on a row, while another card is tried at once: it is not taken until the answer is judged.
     std::vector<Seen> open = OpenRows();
