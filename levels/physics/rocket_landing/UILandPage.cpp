@@ -67,7 +67,9 @@ void UILandPage::OnUpdate()
         stage = 2;
         angle = -tilt;
     }
-    if (stage != clickStage && (left || right || clickStage != -1)) {
+    // With both free the turn back upright starts afresh every frame, once anything has been pressed.
+    const bool turns = (left || right) ? stage != clickStage : clickStage != -1;
+    if (turns) {
         clickStage = stage;
         rocket->node->KillTweens();
         rocket->node->RotateTo(angle, tiltSeconds, Space::Local);
