@@ -1,6 +1,7 @@
 #include "levels/placing/organize_canned/OrganizeCannedPage.h"
 
 #include "toolkit/drag/Reach.h"
+#include "toolkit/helpers/AreaCheck.h"
 
 namespace game {
 namespace {
@@ -26,13 +27,10 @@ void OrganizeCannedPage::OnCreate()
 
 Ref<Node> OrganizeCannedPage::CheckInArea(Ref<Node> targetRt)
 {
-    const Vec2 at = targetRt->AnchoredPosition(), size = targetRt->Size();
-    for (const Ref<Node>& area : areas) {
-        const Vec2 middle = area->AnchoredPosition(), room = area->Size(), half = room / 2.f;
-        if (middle.x - half.x < at.x && at.x < middle.x + half.x && middle.y - half.y < at.y &&
-            at.y < middle.y + half.y && size.y < room.y && size.x < room.x)
+    const Vec2 size = targetRt->Size();
+    for (const Ref<Node>& area : areas)
+        if (IsInArea(targetRt, area) && size.y < area->Size().y && size.x < area->Size().x)
             return area;
-    }
     return nullptr;
 }
 
