@@ -89,11 +89,6 @@ float CoinController::Turn() const
     return DeltaAngle(0, rb->Rotation());
 }
 
-void CoinController::TurnTo(float angle, float seconds)
-{
-    node->RotateTo(angle, seconds, Space::Local);
-}
-
 void CoinController::RecordLastPos(Vec2 position)
 {
     if (lastPosList.size() > 9)
@@ -113,7 +108,6 @@ void CoinController::OnPointerDown(const PointerEvent& event)
 {
     if (isOk || IsGameLevelPaused())
         return;
-    isPressTaken = true;
     Audio().PlayEFF("yingbi" + std::to_string(Random::Int(1, 3)));
     if (IsLow())
         ShakeAnim();
@@ -128,7 +122,7 @@ void CoinController::OnPointerDown(const PointerEvent& event)
 
 void CoinController::OnDrag(const PointerEvent& event)
 {
-    if (isOk || IsGameLevelPaused() || !isPressTaken)
+    if (isOk || IsGameLevelPaused())
         return;
     pointerData = event;
     RecordLastPos(event.position);
@@ -136,8 +130,7 @@ void CoinController::OnDrag(const PointerEvent& event)
 
 void CoinController::OnPointerUp(const PointerEvent& event)
 {
-    // A press refused during a pause leaves nothing for its release to do.
-    if (isOk || !std::exchange(isPressTaken, false))
+    if (isOk)
         return;
     node->KillTweens();
     isDown = false;

@@ -72,10 +72,6 @@ private:
     bool IsLow() const { return Height() <= page->underY + basicDistance; }
     /// Its turn, from -180 to 180.
     float Turn() const;
-    void TurnTo(float angle, float seconds);
-
-    /// A press taken while the level ran: only then does the release fling.
-    bool isPressTaken = false;
 };
 
 } // namespace game
