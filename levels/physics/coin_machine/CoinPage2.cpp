@@ -82,8 +82,6 @@ void CoinGeneratorController2::OnUpdate()
     const Ref<Node> ui = page->node->Find("ui");
     if (ui && !ui->Children().empty()) {
         const Ref<Node> marker = ui->Children().front();
-        // Taken out of the row at once, so that the next coin pops the next lamp.
-        marker->SetParent(page->node);
         Sequence(marker)
             .Append(marker->ScaleTo(1.2f, 0.15f))
             .Append(marker->ScaleTo(0, 0.15f))
