@@ -22,6 +22,9 @@ PLAYTHROUGH(UIPiggybankPage)
             const Vec2 to = start + (shake % 2 == 0 ? Vec2(-260, 500) : Vec2(260, 120));
             co_await finger.MoveTo(to, 0.3f);
         }
+        // Set down over the stool again, so that it lands on its feet.
+        co_await finger.MoveTo(start + Vec2(0, 60), 0.4f);
+        co_await Seconds(0.2f);
         co_await finger.Release();
     }
 }
