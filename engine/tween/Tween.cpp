@@ -17,6 +17,12 @@ public:
 
     bool HasEnded() const { return !Id().IsAlive() || !target; }
     void Kill() { Retire(); }
+    void Restart()
+    {
+        Rewind();
+        elapsed = 0;
+        isPaused = false;
+    }
     double Length() const { return loops < 0 ? std::numeric_limits<double>::infinity() : seconds * loops; }
 
     /// Goes to `time`, counted from the end of the delay. Only a sequence's parts ever go backwards.
@@ -272,7 +278,7 @@ Tween Tween::OnComplete(Owner owner, std::function<void()> function) const
 
 bool Tween::IsRunning() const
 {
-    return running && !running->HasEnded();
+    return running && !running->HasEnded() && !running->isPaused;
 }
 void Tween::Pause() const
 {
@@ -282,6 +288,12 @@ void Tween::Resume() const
 {
     Changed(*this, running, [](auto& tween) { tween.isPaused = false; });
 }
+void Tween::Restart() const
+{
+    if (running && !running->HasEnded() && !running->isPart)
+        running->Restart();
+}
+
 void Tween::Kill() const
 {
     Changed(*this, running, [](auto& tween) { tween.Kill(); });

@@ -40,9 +40,13 @@ public:
     Tween OnLoop(Owner owner, std::function<void()> function) const;
     Tween OnComplete(Owner owner, std::function<void()> function) const;
 
+    /// Alive and not paused.
     bool IsRunning() const;
     void Pause() const;
     void Resume() const;
+    /// Goes back to its beginning, showing its start values again, and plays on from there even if it was paused. Only
+    /// a live tween restarts; a sequence's part answers to its sequence.
+    void Restart() const;
     /// Stops where it is, without its completion.
     void Kill() const;
     /// Jumps to its end, with its completion. An endless tween has none.

@@ -164,5 +164,34 @@ TEST_F(Tweens, CanBeAwaitedAndAKilledOneEndsTheWait)
     EXPECT_EQ(node->name, "back");
 }
 
+TEST_F(Tweens, APausedSwingIsNotRunningAndRestartsFromItsBeginning)
+{
+    const Tween swing = Sequence(root)
+                            .Append(node->MoveXTo(1, 0.5f).SetEase(Ease::Linear))
+                            .Append(node->MoveXTo(-1, 0.5f).SetEase(Ease::Linear))
+                            .SetLoops(forever);
+    swing.Pause();
+    RunSeconds(0.3f);
+    EXPECT_FALSE(swing.IsRunning());
+    EXPECT_EQ(X(), 0);
+    swing.Restart();
+    EXPECT_TRUE(swing.IsRunning());
+    RunSeconds(0.6f);
+    EXPECT_NEAR(X(), 0.6f, 1e-3f);
+    // Halfway down the second stretch of its third swing, paused and moved away: a restart shows the start again.
+    RunSeconds(1.15f);
+    swing.Pause();
+    node->SetX(5);
+    swing.Restart();
+    EXPECT_EQ(X(), 0);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+    swing.Kill();
+    swing.Restart();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+    EXPECT_EQ(Tween::Count(), 0);
+}
+
 } // namespace
 } // namespace engine
