@@ -20,22 +20,30 @@ Seen Hook(int i)
     return page["Board/L_" + std::to_string(i + 1)];
 }
 
-/// The ring brought round the hook from below, and let go there.
-Routine HangOn(const Seen& key, const Seen& hook)
-{
-    co_await WaitForGrip(key);
-    co_await finger.Press(key);
-    co_await finger.Bring(key, hook.Position() + Vec2(0, -140));
-    co_await finger.Bring(key, hook.Position() + Vec2(0, -6));
-    co_await finger.Release();
-    co_await Seconds(0.6f);
-}
-
 /// What hangs first on a hook, if anything.
 std::string FirstOn(const Seen& hook)
 {
     const std::vector<Seen> on = hook.Children();
     return on.empty() ? std::string() : on.front().Name();
+}
+
+/// The ring brought round the hook from below, and let go there. A swinging key may lag behind the finger, so the
+/// ring is nudged onto the hook before it is let go, and taken again if it slipped off.
+Routine HangOn(const Seen& key, const Seen& hook)
+{
+    const Vec2 onHook = hook.Position() + Vec2(0, -6);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        co_await WaitForGrip(key);
+        co_await finger.Press(key);
+        co_await finger.Bring(key, hook.Position() + Vec2(0, -140));
+        co_await finger.Bring(key, onHook);
+        for (int nudge = 0; nudge < 4 && Distance(key.Position(), onHook) > 12; ++nudge)
+            co_await finger.MoveBy(onHook - key.Position(), 0.3f);
+        co_await finger.Release();
+        co_await Seconds(0.8f);
+        if (FirstOn(hook) == key.Name() && Distance(key.Position(), hook.Position()) < 60)
+            co_return;
+    }
 }
 
 } // namespace
