@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "framework/debug/IDebugSystem.h"
 #include "tools/playtest/Session.h"
@@ -30,6 +32,32 @@ TEST(DeveloperKeys, TheSpaceBarMovesTheUfoOnlyWithTheDebugMenuOn)
     EXPECT_FALSE(SpaceMovesTheUfo(session, ufo));
     session.GetSystem<IDebugSystem>()->EnabledDebug = true;
     EXPECT_TRUE(SpaceMovesTheUfo(session, ufo));
+}
+
+TEST(DeveloperKeys, TheSpaceBarTurnsTheFerrisWheelOnlyWithTheDebugMenuOn)
+{
+    Session session(1, Session::Opening::Bare, {.assetFolder = TOVEL_ASSET_FOLDER});
+    try {
+        session.Enter("FerrisWheelPage");
+    } catch (const Failure& failure) {
+        GTEST_SKIP() << failure.what();
+    }
+    // Twelve presses with no cabin filled neither turn the wheel nor win.
+    const Ref<Node> wheel = session.Levels().GetCurrentLevel()->node->Find("Fence/FerrisWheel");
+    const float before = wheel->Angle();
+    for (int press = 0; press < 12; ++press) {
+        Input::Send({.kind = InputEvent::Kind::KeyDown, .key = Key::Space});
+        Input::Send({.kind = InputEvent::Kind::KeyUp, .key = Key::Space});
+        session.RunSeconds(0.6f);
+    }
+    EXPECT_FLOAT_EQ(wheel->Angle(), before);
+    EXPECT_FALSE(session.Levels().IsCurrentLevelWin());
+    session.GetSystem<IDebugSystem>()->EnabledDebug = true;
+    Input::Send({.kind = InputEvent::Kind::KeyDown, .key = Key::Space});
+    Input::Send({.kind = InputEvent::Kind::KeyUp, .key = Key::Space});
+    session.RunSeconds(0.6f);
+    // One cabin on, clockwise.
+    EXPECT_NEAR(std::remainder(wheel->Angle() - before + 30, 360.f), 0, 0.5f);
 }
 
 } // namespace
