@@ -1,4 +1,5 @@
 #include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Column.h"
 
 using namespace playtest;
 
@@ -7,23 +8,13 @@ namespace {
 /// The stack from the bottom up, but for one turtle.
 std::vector<Seen> Stack(Seen but = {})
 {
-    std::vector<Seen> turtles = page.Children("Turtle");
-    std::erase(turtles, but);
-    std::ranges::sort(turtles, {}, [](Seen turtle) { return turtle.Position().y; });
-    return turtles;
+    return FromTheBottom(page.Children("Turtle"), but);
 }
 
 /// Lifts a turtle out of the stack and lets it go just below the one that now stands at that rank.
 Routine PutAt(Seen turtle, int rank)
 {
-    co_await finger.Press(turtle);
-    co_await Seconds(0.5f);
-    const std::vector<Seen> rest = Stack(turtle);
-    const float y =
-        rank < static_cast<int>(rest.size()) ? rest[rank].Position().y - 10 : rest.back().Bounds().max.y + 60;
-    co_await finger.Bring(turtle, Vec2(turtle.Position().x, y));
-    co_await finger.Release();
-    co_await Seconds(0.6f);
+    co_await PutInColumn(page.Children("Turtle"), turtle, rank, 60, 0.5f, 0.6f);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tools/playtest/play/Play.h"
+#include "tools/playtest/play/Column.h"
 
 using namespace playtest;
 
@@ -12,23 +13,13 @@ Seen Block(int number)
 /// The column from the foot up, but for one block.
 std::vector<Seen> Column(Seen but = {})
 {
-    std::vector<Seen> blocks = page["totemNode"].Children();
-    std::erase(blocks, but);
-    std::ranges::sort(blocks, {}, [](Seen block) { return block.Position().y; });
-    return blocks;
+    return FromTheBottom(page["totemNode"].Children(), but);
 }
 
 /// Lifts a block out of the column and lets it go just below the one that now stands at that place.
 Routine PutAt(Seen block, int place)
 {
-    co_await finger.Press(block);
-    co_await Seconds(0.4f);
-    const std::vector<Seen> rest = Column(block);
-    const float y =
-        place < static_cast<int>(rest.size()) ? rest[place].Position().y - 10 : rest.back().Bounds().max.y + 80;
-    co_await finger.Bring(block, Vec2(block.Position().x, y));
-    co_await finger.Release();
-    co_await Seconds(0.8f);
+    co_await PutInColumn(page["totemNode"].Children(), block, place, 80, 0.4f, 0.8f);
 }
 
 } // namespace
