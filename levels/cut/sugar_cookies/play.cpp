@@ -30,11 +30,12 @@ float LeftEdge(const Seen& chip)
 Routine BreakAndTapLate(Seen chip)
 {
     const Seen cookie = page["chipNode"];
-    const float startEdge = LeftEdge(chip);
-    const Vec2 ahead(startEdge + slideWatched + 60, chip.Centre().y);
+    // A bit that starts far to the right, as random play may leave one, is taken before it slides off the screen.
+    const float lateEdge = std::min(LeftEdge(chip) + slideWatched, page.Bounds().max.x - 100);
+    const Vec2 ahead(lateEdge + 60, chip.Centre().y);
     co_await finger.Tap(cookie["star"]);
     co_await finger.MoveTo(ahead, 0.3f);
-    for (int wait = 0; wait < 200 && chip.IsShown() && LeftEdge(chip) < startEdge + slideWatched; ++wait)
+    for (int wait = 0; wait < 200 && chip.IsShown() && LeftEdge(chip) < lateEdge; ++wait)
         co_await Seconds(0.005f);
     const Vec2 at(LeftEdge(chip) + 40, chip.Centre().y);
     Expect(at.x < page.Bounds().max.x, "the bit is still on the screen");

@@ -53,6 +53,23 @@ Routine DragBy(float by)
     }
 }
 
+/// Drags back to the left step by step from a turn a little past the right one, watching the pieces as an eye
+/// would, and lets go where they stood most square: a stroke's turn follows the finger, but where one stroke ends
+/// and the next begins may lose a step.
+Routine SettleOnSquare()
+{
+    constexpr float search = 120;
+    std::vector<Look> looks;
+    co_await finger.Press(Vec2(rightX, sweepY));
+    for (float moved = step; moved <= search; moved += step) {
+        co_await finger.MoveTo(Vec2(rightX - moved, sweepY), 0.02f);
+        looks.push_back(LookAt(-moved));
+    }
+    const auto best = std::ranges::min_element(looks, {}, [](const Look& look) { return look.widths; });
+    co_await finger.MoveTo(Vec2(rightX + best->dragged, sweepY), 0.2f);
+    co_await finger.Release();
+}
+
 } // namespace
 
 PLAYTHROUGH(DolphinPage)
@@ -82,5 +99,5 @@ PLAYTHROUGH(DolphinPage)
     co_await DragBy(best->dragged + 40 - dragged);
     co_await Seconds(0.5f);
     ExpectNotWon();
-    co_await DragBy(-40);
+    co_await SettleOnSquare();
 }

@@ -22,6 +22,17 @@ Routine TurnBy(const Seen& blade, float degrees)
     co_await Seconds(0.2f);
 }
 
+/// Turns the blades drawn over a covered one well clear of it, to either side, so that its strip shows again.
+Routine Uncover(const std::vector<Seen>& blades, std::size_t covered)
+{
+    constexpr float clear = 40;
+    for (std::size_t front = covered + 1; front < blades.size(); ++front) {
+        const float apart = DeltaAngle(blades[covered].Angle(), blades[front].Angle());
+        if (std::abs(apart) < clear)
+            co_await TurnBy(blades[front], (apart >= 0 ? clear : -clear) - apart);
+    }
+}
+
 } // namespace
 
 PLAYTHROUGH(UIFanPage)
@@ -36,8 +47,13 @@ PLAYTHROUGH(UIFanPage)
     ExpectNotWon();
 
     // Each blade back into its place; a turn loses a little where the finger starts, so look again and mend it.
-    for (int round = 0; round < 6 && !IsWon(); ++round)
-        for (const Seen& blade : blades)
-            if (std::abs(Askew(blade)) > 0.5f)
-                co_await TurnBy(blade, -Askew(blade));
+    // Blades drawn over one that hides wholly under them are turned aside first, and put back in a later round.
+    for (int round = 0; round < 8 && !IsWon(); ++round)
+        for (std::size_t i = 0; i < blades.size(); ++i) {
+            if (std::abs(Askew(blades[i])) <= 0.5f)
+                continue;
+            if (!FarGrip(blades[i]["child"], blades[i].Position()))
+                co_await Uncover(blades, i);
+            co_await TurnBy(blades[i], -Askew(blades[i]));
+        }
 }

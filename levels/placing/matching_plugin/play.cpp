@@ -70,7 +70,8 @@ PLAYTHROUGH(MatchingPluginPage)
     // again by a finger drawn to the left.
     for (const char* wrong : {"Teal", "Yellow", "Violet"}) {
         const Seen socket = SocketOf(wrong);
-        if (!Holder(socket).empty() || IsHome("Red"))
+        // Random play may have left the red plug under another; the rounds below take that one away first.
+        if (!Holder(socket).empty() || IsHome("Red") || !PlugOf("Red").Grip())
             continue;
         const Seen red = PlugOf("Red");
         co_await Take(red);

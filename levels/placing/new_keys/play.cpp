@@ -27,6 +27,14 @@ std::string FirstOn(const Seen& hook)
     return on.empty() ? std::string() : on.front().Name();
 }
 
+/// The key on the hook with its ring, hanging down from it. A key thrown up onto the hook can come to lean upwards
+/// against the rack, where it never settles: that one is hung again.
+bool HangsFrom(const Seen& key, const Seen& hook)
+{
+    return FirstOn(hook) == key.Name() && Distance(key.Position(), hook.Position()) < 60 &&
+           key["key"].Centre().y < key.Position().y;
+}
+
 /// The ring brought round the hook from below, and let go there. A swinging key may lag behind the finger, so the
 /// ring is nudged onto the hook before it is let go, and taken again if it slipped off.
 Routine HangOn(const Seen& key, const Seen& hook)
@@ -41,7 +49,7 @@ Routine HangOn(const Seen& key, const Seen& hook)
             co_await finger.MoveBy(onHook - key.Position(), 0.3f);
         co_await finger.Release();
         co_await Seconds(0.8f);
-        if (FirstOn(hook) == key.Name() && Distance(key.Position(), hook.Position()) < 60)
+        if (HangsFrom(key, hook))
             co_return;
     }
 }
@@ -71,7 +79,7 @@ PLAYTHROUGH(NewKeysPage)
             }
             // Its own key, unless already there, or there but not hanging from the hook itself.
             const Seen key = Key(order[i]);
-            if (FirstOn(hook) != order[i] || glm::length(key.Position() - hook.Position()) > 60)
+            if (!HangsFrom(key, hook))
                 co_await HangOn(key, hook);
         }
         co_await Seconds(2.5f);

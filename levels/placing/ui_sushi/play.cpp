@@ -16,9 +16,11 @@ bool IsSettled(const Seen& piece, const Seen& place)
 PLAYTHROUGH(UISushiPage)
 {
     // Salmon dropped on the tuna's place is not taken in: it lies where it fell, off the belt.
+    // Random play may have left it under another piece; the rounds below take that one in first.
     const Seen salmon = page["range/salmon"];
-    if (!IsSettled(salmon, page["salmon_"])) {
+    if (!IsSettled(salmon, page["salmon_"]))
         co_await WaitForGrip(salmon);
+    if (!IsSettled(salmon, page["salmon_"]) && salmon.Grip()) {
         co_await finger.Carry(salmon, page["tuna_"]);
         co_await Seconds(0.5f);
         ExpectNotWon();
