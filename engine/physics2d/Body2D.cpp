@@ -102,6 +102,7 @@ void Body2D::Describe(Fields& fields)
     fields("freezeRotation", freezeRotation);
     fields("canSleep", canSleep);
     fields("sweepsLoose", sweepsLoose);
+    fields("stepsFinely", stepsFinely);
 }
 
 void Body2D::OnEnable()

@@ -13,6 +13,7 @@ namespace {
 
 // Short steps make joints stiffer than more iterations do, and a longer chain needs more of them: a step passes a pull
 // on by a link or so, so a chain gets two steps more for each body in it.
+// A free body that steps finely gets two at the least.
 constexpr int leastSubSteps = 2;
 constexpr int leastJointedSubSteps = 4;
 constexpr int subStepsPerTiedBody = 2;
@@ -167,13 +168,16 @@ int Solver2D::PullJoints()
 void Solver2D::Solve(int longestChain)
 {
     int needed = 0;
-    for (const SolverBody2D* body : bodies)
+    bool isFine = false;
+    for (const SolverBody2D* body : bodies) {
         needed = std::max(needed, body->SubStepsNeeded());
+        isFine = isFine || body->NeedsFineSteps();
+    }
     if (needed == 0)
         return;
 
     const int least = longestChain == 0
-                          ? leastSubSteps
+                          ? (isFine ? leastSubSteps : 1)
                           : std::min(leastJointedSubSteps + longestChain * subStepsPerTiedBody, mostJointedSubSteps);
     const int count = std::clamp(needed, least, mostSubSteps);
     const float seconds = Time::stepSeconds / count;

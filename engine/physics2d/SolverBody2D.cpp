@@ -180,6 +180,11 @@ int SolverBody2D::SubStepsNeeded() const
     return 1 + static_cast<int>(Sane(std::max(speed / travelPerSubStep, spin / turnPerSubStep) * Time::stepSeconds));
 }
 
+bool SolverBody2D::NeedsFineSteps() const
+{
+    return settings.stepsFinely && settings.IsFree() && solved.IsAwake();
+}
+
 void SolverBody2D::Steer(float secondsLeft, float subStepSeconds)
 {
     // A body that was held up aims again, but never hurries: it would fling whatever is in its way.

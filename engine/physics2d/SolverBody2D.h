@@ -21,6 +21,8 @@ public:
     void Pull();
     /// Into how many parts the coming step must be cut for this body; 0 if it is at rest.
     int SubStepsNeeded() const;
+    /// Whether the coming step must be cut in two at the least for this body.
+    bool NeedsFineSteps() const;
     /// Before each part of the step.
     void Steer(float secondsLeft, float subStepSeconds);
     /// Writes the step's result to the scene. Parents must come first.

@@ -113,5 +113,30 @@ TEST_F(ManyBodies2D, ABodySwitchedOffAndOnStartsAtRest)
     EXPECT_NEAR(falling->Position().y, 8, 0.01f);
 }
 
+// A step is cut in two at the least while some awake free body steps finely, and solved whole while none does. Which
+// shows in how far a body falls from rest in its first step: g·t² in one part, three quarters of that in two.
+TEST_F(ManyBodies2D, GrainsAloneAreSolvedInOneStepAStep)
+{
+    const float oneStep = 9.81f * Time::stepSeconds * Time::stepSeconds;
+    struct Case {
+        bool grainsStepFinely;
+        bool withAFineBody;
+        float fallen;
+    };
+    const Case cases[] = {{true, false, 0.75f * oneStep}, {false, false, oneStep}, {false, true, 0.75f * oneStep}};
+    for (const Case& test : cases) {
+        const Ref<Node> pieces = root->AddChild("pieces");
+        const auto grain = AddBody(AddBox("grain", {0, 8}, {0.1f, 0.1f}, pieces));
+        grain->stepsFinely = test.grainsStepFinely;
+        if (test.withAFineBody)
+            AddBody(AddBox("block", {5, 8}, {0.5f, 0.5f}, pieces));
+        RunSteps(1);
+        EXPECT_NEAR(8 - grain->Position().y, test.fallen, oneStep * 0.05f)
+            << test.grainsStepFinely << test.withAFineBody;
+        pieces->Destroy();
+        RunSteps(1);
+    }
+}
+
 } // namespace
 } // namespace engine
