@@ -28,6 +28,15 @@ std::string Holder(const Seen& socket)
     return {};
 }
 
+/// No plug sits in the socket or lies in front of its mouth, in the way of one pushed in.
+bool IsClear(const Seen& socket)
+{
+    for (const char* colour : colours)
+        if (Distance(PlugOf(colour).Position(), socket.Position()) < 250)
+            return false;
+    return true;
+}
+
 bool IsHome(const std::string& colour)
 {
     return Holder(SocketOf(colour)) == colour;
@@ -70,8 +79,9 @@ PLAYTHROUGH(MatchingPluginPage)
     // again by a finger drawn to the left.
     for (const char* wrong : {"Teal", "Yellow", "Violet"}) {
         const Seen socket = SocketOf(wrong);
-        // Random play may have left the red plug under another; the rounds below take that one away first.
-        if (!Holder(socket).empty() || IsHome("Red") || !PlugOf("Red").Grip())
+        // Random play may have left the red plug under another, or a plug before the mouth; the rounds below see to
+        // those first.
+        if (!IsClear(socket) || IsHome("Red") || !PlugOf("Red").Grip())
             continue;
         const Seen red = PlugOf("Red");
         co_await Take(red);
