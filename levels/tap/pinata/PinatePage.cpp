@@ -45,7 +45,7 @@ Ref<Node> CopyOf(const std::vector<Ref<Node>>& templates, Ref<Node> page, Vec2 a
 REGISTER_COMPONENT(PinatePage);
 REGISTER_COMPONENT(PinateController);
 REGISTER_COMPONENT(PinatePieceMono);
-REGISTER_COMPONENT(CandyMono);
+REGISTER_COMPONENT(PinateCandyMono);
 
 // The page
 
@@ -116,7 +116,7 @@ Routine PinatePage::CandyShower()
     for (int i = 0; i < candyCount; ++i) {
         const Vec2 at = Vec2(pinateRt->Position()) + Vec2(Random::Int(-2, 3), Random::Int(-4, -1));
         const Ref<Node> candy = CopyOf(candies, node, at);
-        candy->Add<CandyMono>();
+        candy->Add<PinateCandyMono>();
         candy->SetActive(true);
         const Ref<Body2D> body = candy->Get<Body2D>();
         body->AddImpulse(Normalized(Vec2(0, Random::Float(-0.2f, 1))) * static_cast<float>(Random::Int(90, 120)));
@@ -295,7 +295,7 @@ Routine PinatePieceMono::CryFor()
 
 // A candy
 
-void CandyMono::OnCollisionBegin(const Contact2D& contact)
+void PinateCandyMono::OnCollisionBegin(const Contact2D& contact)
 {
     const Ref<Body2D> own = node->Get<Body2D>();
     if (own && Length(own->velocity) > 10 && contact.body && contact.body->node->name.starts_with("EndItem"))

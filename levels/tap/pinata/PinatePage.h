@@ -81,7 +81,7 @@ private:
 };
 
 /// A candy of the shower, which clicks when it knocks into another.
-class CandyMono : public Controller, public ContactHandler2D {
+class PinateCandyMono : public Controller, public ContactHandler2D {
     void OnCollisionBegin(const Contact2D& contact) override;
 };
 
