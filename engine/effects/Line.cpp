@@ -118,6 +118,16 @@ void Line::DrawStroke(Painter& painter, float unit, float inset, Color from, Col
     painter.Triangles(sprite ? sprite->picture : Picture(), vertices, GridIndices(4, std::ssize(sections)));
 }
 
+std::optional<Vec3> Line::DepthPoint() const
+{
+    if (!isWorld || points.empty())
+        return std::nullopt;
+    Vec3 sum(0);
+    for (const Vec3& point : points)
+        sum += point;
+    return sum / float(points.size());
+}
+
 Bounds Line::LocalBounds() const
 {
     Bounds bounds;

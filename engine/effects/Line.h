@@ -26,6 +26,9 @@ public:
     float tileLength = 0;
 
     void Draw(Painter& painter) const override;
+    /// With its points in the world, the middle of their depths: a line in front of a canvas is drawn over its pictures
+    /// and one behind it under them, wherever its node is.
+    std::optional<Vec3> DepthPoint() const override;
     Bounds LocalBounds() const override;
     void Describe(Fields& fields) override;
 

@@ -71,8 +71,9 @@ void DrawOrder::Add(Drawable& drawable, const DrawScope& scope, bool isHidden)
     const Node& anchor = scope.onCanvas ? *scope.sortedBy : *drawable.node;
     const View& view = ViewOf(scope);
     const bool isGlass = !scope.onCanvas && drawable.HasGlass();
-    const float distance =
-        std::round((isGlass ? NearestDistance(drawable, view) : view.DistanceTo(anchor.Position())) / depthStep);
+    const std::optional<Vec3> own = drawable.DepthPoint();
+    const float exact = isGlass ? NearestDistance(drawable, view) : view.DistanceTo(own ? *own : anchor.Position());
+    const float distance = std::round(exact / depthStep);
     if (drawable.HasSolids())
         items.push_back({&drawable, scope, distance, true, isHidden});
     items.push_back({&drawable, scope, distance, false, isHidden});

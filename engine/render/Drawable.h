@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
 #include "engine/scene/Node.h"
@@ -26,6 +28,9 @@ public:
     virtual void DrawSolids(Painter&) const {}
     /// Glass sorts by its nearest point instead of its pivot, so that it is drawn over what it holds.
     virtual bool HasGlass() const { return false; }
+    /// The world point whose depth it is sorted by, when that is not its node's (on a canvas, not that of the canvas):
+    /// a line through points in the world lies at their depth.
+    virtual std::optional<Vec3> DepthPoint() const { return std::nullopt; }
     /// The box around what it draws, in its node's space.
     virtual Bounds LocalBounds() const { return Bounds::Of(node->LocalRect()); }
     /// Whether that box is in its camera's view.

@@ -1,3 +1,4 @@
+#include "engine/effects/Line.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/VisibilityWatch.h"
 #include "engine/ui/Group.h"
@@ -51,6 +52,32 @@ TEST_F(RenderTest, CanvasAndWorldSortTogetherAndPickingAgrees)
     sprite->node->Add<Sorting>()->layer = SortingLayer::Top;
     Shoot();
     EXPECT_THAT(At(0, 0), Looks(blue));
+}
+
+TEST_F(RenderTest, ALineThroughWorldPointsPassesInFrontOfOrBehindTheCanvasByTheirDepth)
+{
+    const auto backdrop = AddImage(canvas, blue, {1400, 1400});
+    backdrop->node->Add<Sorting>()->order = -1;
+    const auto picture = AddImage(canvas, red, {400, 400});
+    // Listed after the picture, and standing on the canvas: only the depth of its points can put it behind.
+    const auto line = canvas->AddChild("line")->Add<Line>();
+    line->color = green;
+    line->width = 60;
+    const auto across = [&](float z) {
+        line->points = {picture->node->ToWorld(Vec3(-600, 0, 0)), picture->node->ToWorld(Vec3(600, 0, 0))};
+        for (Vec3& point : line->points)
+            point.z = z;
+    };
+
+    across(-2.5f);
+    Shoot();
+    EXPECT_THAT(At(0, 0), Looks(green));
+
+    across(2.5f);
+    Shoot();
+    EXPECT_THAT(At(0, 0), Looks(red));
+    EXPECT_THAT(At(300, 0), Looks(green)) << "behind the picture, but over what is sorted below the canvas";
+    EXPECT_THAT(At(0, 400), Looks(blue));
 }
 
 TEST_F(RenderTest, GroupsFadeAndLetThePointerThroughAndOddScalesAreHarmless)
