@@ -89,6 +89,18 @@ std::pair<Seen, size_t> NextMove()
     for (const Seen& top : tops)
         if (IsClean(JarFor(top)))
             return {top, JarFor(top)};
+    // A clean jar waits for its own ball, buried elsewhere: what lies on that ball goes to a third jar, not into the
+    // clean one, or the balls would only go round.
+    for (size_t home = 0; home < flavours.size(); ++home) {
+        const Seen own = page["ball/" + flavours[home]];
+        const std::optional<size_t> at = JarOf(own);
+        if (!IsClean(home) || !at || *at == home)
+            continue;
+        const Seen top = InJar(*at).back();
+        for (size_t jar = 0; jar < flavours.size(); ++jar)
+            if (jar != home && jar != *at)
+                return {top, jar};
+    }
     for (const Seen& top : tops)
         for (size_t jar = 0; jar < flavours.size(); ++jar)
             if (jar != JarOf(top) && IsClean(jar))
