@@ -18,7 +18,7 @@ PLAYTHROUGH(UIBubblePage)
     constexpr int rowLength = 8;
 
     // The parcel is no bubble.
-    co_await finger.Tap({0, 960});
+    co_await finger.Tap({720, 2520});
     co_await Seconds(0.3f);
     ExpectNotWon();
 
