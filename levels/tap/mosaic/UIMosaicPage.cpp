@@ -1,8 +1,6 @@
 #include "levels/tap/mosaic/UIMosaicPage.h"
 
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -24,7 +22,6 @@ bool Shows(const SpritePtr& sprite, const std::string& name)
 } // namespace
 
 REGISTER_COMPONENT(UIMosaicPage);
-REGISTER_COMPONENT(DragTriggerComponent);
 REGISTER_COMPONENT(MosaicController);
 
 // The page
@@ -36,10 +33,7 @@ void UIMosaicPage::OnCreate()
 
 void UIMosaicPage::OnUpdate()
 {
-    if (Input::WasPressed())
-        IsDown = true;
-    if (Input::WasReleased())
-        IsDown = false;
+    FollowFinger();
 }
 
 void UIMosaicPage::CheckWin()
@@ -50,47 +44,6 @@ void UIMosaicPage::CheckWin()
             return;
     }
     Win();
-}
-
-// A trigger
-
-void DragTriggerComponent::Describe(Fields& fields)
-{
-    fields("tirggerSprite", tirggerSprite);
-    fields("tirggerSound", tirggerSound);
-    fields("IsShake", IsShake);
-}
-
-void DragTriggerComponent::OnStart()
-{
-    if (!page)
-        page = node->GetAbove<UIMosaicPage>();
-    image = node->Get<Image>();
-}
-
-void DragTriggerComponent::OnPointerDown(const PointerEvent&)
-{
-    if (!IsGameLevelPaused())
-        TriggerFunc();
-}
-
-void DragTriggerComponent::OnPointerEnter(const PointerEvent&)
-{
-    if (!IsGameLevelPaused() && page->IsDown)
-        TriggerFunc();
-}
-
-void DragTriggerComponent::TriggerFunc()
-{
-    if (isTrigger)
-        return;
-    isTrigger = true;
-    image->sprite = tirggerSprite;
-    if (!tirggerSound.empty())
-        Audio().PlayEFF(tirggerSound);
-    if (IsShake)
-        Plugins().ShakeScreen(page->node, 0.5f, 1, 10);
-    page->CheckWin();
 }
 
 // A tile
