@@ -20,8 +20,9 @@ struct BodySettings2D {
     /// A fast body is swept against loose bodies too, so that it cannot pass through a thin one. Grains poured by
     /// the hundred may leave it off: they are still swept against walls, and cost far less.
     bool sweepsLoose = true;
-    /// A free body is solved in two short steps a physics step at the least, which keeps stacks and slides steady.
-    /// Grains poured by the hundred may leave it off: while every awake free body has, a step is solved in one.
+    /// A free body is solved in two short steps a physics step at the least, which keeps stacks and slides steady, and
+    /// swept against walls, so that it cannot pass one in a step. Grains poured by the hundred among thick walls may
+    /// leave it off: while every awake free body has, a step is solved in one part, unswept, at a third less cost.
     bool stepsFinely = true;
 
     /// Dynamic, with something left to move.

@@ -175,6 +175,8 @@ void Solver2D::Solve(int longestChain)
     }
     if (needed == 0)
         return;
+    // Coarse grains are neither cut into short steps nor swept against the walls they might pass in a step.
+    solver->SetContinuousPhysics(isFine);
 
     const int least = longestChain == 0
                           ? (isFine ? leastSubSteps : 1)
