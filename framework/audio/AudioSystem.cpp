@@ -25,9 +25,19 @@ void AudioSystem::OnInit()
     const auto setTo = [](int volume) {
         return [volume](SoundSource& source) { source.SetVolume(static_cast<float>(volume) / fullVolume); };
     };
-    BGMVolume.AddListener(this, [=, this](int volume) { setTo(volume)(*mAudioController->BGM); });
-    SFXVolume.AddListener(this, [=, this](int volume) { mAudioController->SFX.ForEach(setTo(volume)); });
-    AMBVolume.AddListener(this, [=, this](int volume) { mAudioController->AMB.ForEach(setTo(volume)); });
+    // A level may set a volume as it goes, after the sounds have gone with the game.
+    BGMVolume.AddListener(this, [=, this](int volume) {
+        if (mAudioController)
+            setTo(volume)(*mAudioController->BGM);
+    });
+    SFXVolume.AddListener(this, [=, this](int volume) {
+        if (mAudioController)
+            mAudioController->SFX.ForEach(setTo(volume));
+    });
+    AMBVolume.AddListener(this, [=, this](int volume) {
+        if (mAudioController)
+            mAudioController->AMB.ForEach(setTo(volume));
+    });
 }
 
 void AudioSystem::PlayBGMQueue()

@@ -78,6 +78,21 @@ TEST_F(Sound, EffectsAndLoopsGoByName)
     EXPECT_THAT(errors.Take(), ElementsAre("音效：nowhere未找到！"));
 }
 
+// A level that goes after the game's sounds, as the last one does when the game ends, may still stop its loops and
+// set the volumes it changed.
+TEST_F(Sound, LoopsStopAndVolumesSetHarmlesslyOnceTheSoundsAreGone)
+{
+    Audio().PlayAMB("Button_04");
+    FindInScene(bootstrapPath)->Find("AudioSystem")->Destroy();
+    RunFrames(1);
+    Audio().StopAMB("Button_04");
+    Audio().StopEFF("Card_04");
+    Audio().GetAMBVolume().SetValue(3);
+    Audio().GetSFXVolume().SetValue(4);
+    Audio().GetBGMVolume().SetValue(5);
+    EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(Sound, AnEffectReportsItsEndOnlyWhenItHasPlayedOut)
 {
     Audio().PlayEFF("Button_04", {&owner, Note("stopped ")});
